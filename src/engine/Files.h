@@ -1,0 +1,36 @@
+#pragma once
+/// Packaged and writable files. Packaged names ("Jsons/Quibbet/LanguageData.json") are looked up in the
+/// search folders in order; the writable folder holds what the module stores (settings, progress).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::files {
+
+/// Folders searched for packaged names, first match wins.
+void setSearchPaths(std::vector<std::string> folders);
+void addSearchPathFront(std::string folder);
+const std::vector<std::string>& searchPaths();
+
+/// The full path of a packaged name, or "" when no folder has it. An absolute path is returned as it is
+/// when it exists.
+std::string fullPath(std::string_view name);
+bool packagedExists(std::string_view name);
+/// The whole packaged file, or nothing when it is missing (reported once on standard error).
+std::optional<std::string> readPackaged(std::string_view name);
+
+/// The folder for stored files; created on first use. Ends without a slash.
+void setWritableDir(std::string folder);
+const std::string& writableDir();
+
+// Plain file operations on full paths.
+bool exists(const std::string& path);
+std::optional<std::string> read(const std::string& path);
+/// Writes to a temporary name beside the file and renames it over, so a reader sees the old file or the
+/// new one whole. False (with one line on standard error) when it cannot.
+bool writeAtomic(const std::string& path, std::string_view bytes);
+bool remove(const std::string& path);
+
+} // namespace eng::files

@@ -1,0 +1,30 @@
+#pragma once
+/// The platform window with its GL ES 2 context, and an offscreen context for screenshots and tests.
+/// Events are turned into the director's touches (the mouse is one finger) and keys (Escape and
+/// Backspace are the back key).
+
+#include "engine/Types.h"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Window {
+public:
+    virtual ~Window() = default;
+    /// A visible window of the given pixel size; null (with one line on standard error) when no display.
+    static std::unique_ptr<Window> open(const std::string& title, int width, int height);
+    /// A hidden window for drawing offscreen (works with SDL_VIDEODRIVER=offscreen); null when no GL.
+    static std::unique_ptr<Window> offscreen(int width, int height);
+
+    virtual void makeCurrent() = 0;
+    virtual void swap() = 0;
+    /// Pixel size of the drawable.
+    virtual Size pixelSize() const = 0;
+    /// Hands pending events to the director (design-space touches, keys) and the app's lifecycle.
+    /// False once the user closed the window.
+    virtual bool pumpEvents() = 0;
+};
+
+} // namespace eng
