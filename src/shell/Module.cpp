@@ -1,0 +1,24 @@
+// Start-up of the module. For now the first scene is a plain page in the primary colour; the shell grows
+// the rest of the launch here.
+
+#include "shell/Module.h"
+
+#include "engine/Director.h"
+#include "engine/Settings.h"
+
+namespace quibbet {
+
+void launch() {
+    auto scene = eng::Scene::create();
+    scene->addChild(eng::ColorLayer::create({63, 81, 181, 255}));
+    eng::Director::get().runScene(scene);
+}
+
+void enterBackground() {
+    eng::Director::get().stopAnimation();
+    eng::settings::flush();
+}
+
+void enterForeground() { eng::Director::get().startAnimation(); }
+
+} // namespace quibbet

@@ -1,0 +1,13 @@
+#pragma once
+/// The module's entry points that every host (phone, desktop, test driver) calls.
+
+namespace quibbet {
+
+/// Starts the module: settings, content and the first scene. Called once, after the host has set the
+/// frame size, the packaged and writable folders and its host interface.
+void launch();
+/// The app left the screen or came back to it.
+void enterBackground();
+void enterForeground();
+
+} // namespace quibbet
