@@ -3,6 +3,7 @@
 /// that wraps but never cuts. Sizes are design units; glyphs are drawn sharp at the window's real size.
 
 #include "engine/Node.h"
+#include "engine/Texture.h"
 
 #include <string>
 #include <vector>
@@ -15,15 +16,15 @@ enum class VAlign { Top, Center, Bottom };
 class Font;
 
 class Label : public Node {
-public:
+  public:
     /// `box`: a width of 0 does not wrap, a height of 0 fits the text; text taller than the box still shows.
     Label(const std::string& text, const std::string& font, float size, Size box = {}, HAlign h = HAlign::Left,
           VAlign v = VAlign::Top);
     static Ptr<Label> create(const std::string& text, const std::string& font, float size, Size box = {},
                              HAlign h = HAlign::Left, VAlign v = VAlign::Top);
     /// A "system font" label: a TTF path is used as it is, any other name gives the default font.
-    static Ptr<Label> createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                           Size box = {}, HAlign h = HAlign::Left, VAlign v = VAlign::Top);
+    static Ptr<Label> createWithSystemFont(const std::string& text, const std::string& font, float size, Size box = {},
+                                           HAlign h = HAlign::Left, VAlign v = VAlign::Top);
 
     void setString(const std::string& text);
     const std::string& string() const { return text_; }
@@ -56,16 +57,23 @@ public:
 
     void draw(RenderQueue& queue, const Affine& world, Color4B color) override;
 
-private:
-    void layout() const;
+  private:
+    /// Lays the text out again and sets the content size; every setter calls it, so sizes are known at once.
+    void update();
+    Font* font() const;
     struct Glyph {
         uint32_t code;
-        uint32_t index;    // glyph index in the font
-        Vec2 pen;          // baseline origin in label space
+        uint32_t index; // glyph index in the font
+        Vec2 pen;       // baseline origin in label space
         float advance;
-        Rect box;          // tight box in label space
+        Rect box; // tight box in label space
         bool hasColor = false;
         Color3B color;
+    };
+    /// A glyph's picture at the pixel size last drawn; the label holds it so that a cache purge cannot take it.
+    struct Drawn {
+        Ptr<Texture> texture;
+        Rect box; // pixels relative to the pen, y up
     };
 
     std::string text_, fontPath_;
@@ -74,11 +82,11 @@ private:
     HAlign halign_;
     VAlign valign_;
     bool bold_ = false;
-    Font* font_ = nullptr;
-    mutable bool laidOut_ = false;
-    mutable int lines_ = 0;
-    mutable std::vector<Glyph> glyphs_;
+    int lines_ = 0;
+    std::vector<Glyph> glyphs_;
     std::vector<std::pair<int, Color3B>> letterColors_;
+    std::vector<Drawn> drawn_; // one per glyph
+    int drawnSize_ = 0;        // the pixel size of drawn_; 0 when it must be made again
 };
 
 } // namespace eng

@@ -5,13 +5,14 @@
 
 #include "engine/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace eng {
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     /// A visible window of the given pixel size; null (with one line on standard error) when no display.
     static std::unique_ptr<Window> open(const std::string& title, int width, int height);
@@ -25,6 +26,10 @@ public:
     /// Hands pending events to the director (design-space touches, keys) and the app's lifecycle.
     /// False once the user closed the window.
     virtual bool pumpEvents() = 0;
+
+    /// Called from pumpEvents when the app goes to the background (true: minimised, hidden by the system)
+    /// and when it comes back (false). Each change is reported once.
+    std::function<void(bool background)> onLifecycle;
 };
 
 } // namespace eng
