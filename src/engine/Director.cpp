@@ -165,7 +165,11 @@ void Director::updateTickers() {
             }
             s.pending += kUnitsPerStep;
             // Catch up one call per elapsed interval, stopping as soon as the node is paused or leaves.
-            while (s.pending >= s.units && !s.cancelled && !node->paused_ && node->scene_ == running) {
+            while (s.pending >= s.units) {
+                if (s.cancelled || node->paused_ || node->scene_ != running) {
+                    s.pending %= s.units; // the rest of the burst fell into the pause
+                    break;
+                }
                 s.pending -= s.units;
                 s.fn(s.interval);
             }

@@ -114,7 +114,10 @@ void Node::cleanup() {
 const Affine& Node::localTransform() const {
     if (!transformDirty_) return local_;
     float sx = scaleX_, sy = scaleY_;
-    if (turn_ != 0) sx *= std::cos(turn_ * std::numbers::pi_v<float> / 180.0f);
+    if (turn_ != 0) {
+        float c = std::cos(turn_ * std::numbers::pi_v<float> / 180.0f);
+        sx *= std::fabs(c) < 1e-6f ? 0.0f : c; // edge-on at 90 degrees: nothing to see or touch
+    }
     float rad = -rotation_ * std::numbers::pi_v<float> / 180.0f; // clockwise on a y-up screen
     float cr = std::cos(rad), sr = std::sin(rad);
     Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};

@@ -150,7 +150,7 @@ public:
 
     // --- Drawing ----------------------------------------------------------------------------------------
     /// Draws the subtree: children of negative z, this node, then the rest.
-    void visit(RenderQueue& queue, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
+    virtual void visit(RenderQueue& queue, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
                bool parentCascadesOpacity, bool parentCascadesColor);
     /// Draws this node alone, with its world transform and colour as drawn.
     virtual void draw(RenderQueue& queue, const Affine& world, Color4B color);
