@@ -28,9 +28,16 @@ Rect transformRect(const Rect& r, const Affine& m) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Node::Node() : orderOfArrival_(Director::get().nextArrival()) {}
+namespace {
+int64_t gLiveNodes = 0;
+}
+
+int64_t Node::liveCount() { return gLiveNodes; }
+
+Node::Node() : orderOfArrival_(Director::get().nextArrival()) { ++gLiveNodes; }
 
 Node::~Node() {
+    --gLiveNodes;
     for (auto& a : actions_) a->target_ = nullptr;
     for (auto& s : schedules_) s->cancelled = true;
     if (tickerSlot_ >= 0) Director::get().removeTicker(this);

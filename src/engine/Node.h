@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     ~Node() override;
 
     static Ptr<Node> create() { return make<Node>(); }
+    /// How many nodes exist right now, in a tree or not.
+    static int64_t liveCount();
 
     // --- Tree -------------------------------------------------------------------------------------------
     void addChild(Ptr<Node> child, int z = 0, int tag = kNoTag);
