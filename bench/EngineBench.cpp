@@ -83,10 +83,8 @@ void MillisecondSchedule(benchmark::State& state) {
     node->schedule([&](float) { ++calls; }, 0.001f, "tick");
     d.runScene(scene);
     for (auto _ : state) d.step();
-    // Report the cost of one call, not of one step.
-    state.counters["perCall_ns"] =
-        benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["perCall_ns"].value *= 1e9;
+    // Each step makes 16 or 17 calls: items per second is calls per second.
+    state.SetItemsProcessed(calls);
     d.reset();
 }
 BENCHMARK(MillisecondSchedule);
