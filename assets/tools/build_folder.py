@@ -51,10 +51,10 @@ def main() -> int:
 
     clean_work_dir(args.work)
     builder = Builder(folder, args.out, args.work)
-    spec = importlib.util.spec_from_file_location(f"assetfolder_{folder.name}", script)
-    module = importlib.util.module_from_spec(spec)
+    module_source = importlib.util.spec_from_file_location(f"assetfolder_{folder.name}", script)
+    module = importlib.util.module_from_spec(module_source)
     try:
-        spec.loader.exec_module(module)
+        module_source.loader.exec_module(module)
         if not hasattr(module, "build"):
             raise BuildError(f"{script} defines no build(builder)")
         module.build(builder)

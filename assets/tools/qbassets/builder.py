@@ -133,8 +133,8 @@ class Builder:
         texture_target = self._claim(texture_path)
 
         sizes, svgs = {}, {}
-        for frame_name, spec in frames.items():
-            width, height, body, *rest = spec
+        for frame_name, frame in frames.items():
+            width, height, body, *rest = frame
             sizes[frame_name] = (int(width), int(height))
             svgs[frame_name] = self._svg_text(int(width), int(height), body, rest[0] if rest else "")
         try:
