@@ -25,7 +25,8 @@ std::vector<Ptr<Texture>> pictures() {
     for (int i = 0; i < kPictures; ++i) {
         Pixels p{24 + i * 4, 24 + i * 4, {}};
         p.rgba.assign(size_t(p.width * p.height * 4), uint8_t(255));
-        for (size_t k = 0; k < p.rgba.size(); k += 4) p.rgba[k] = uint8_t(i * 30);
+        for (size_t k = 0; k < p.rgba.size(); k += 4)
+            p.rgba[k] = uint8_t(i * 30);
         out.push_back(make<Texture>("bench" + std::to_string(i), std::move(p)));
     }
     return out;
@@ -82,7 +83,8 @@ void MillisecondSchedule(benchmark::State& state) {
     int64_t calls = 0;
     node->schedule([&](float) { ++calls; }, 0.001f, "tick");
     d.runScene(scene);
-    for (auto _ : state) d.step();
+    for (auto _ : state)
+        d.step();
     // Each step makes 16 or 17 calls: items per second is calls per second.
     state.SetItemsProcessed(calls);
     d.reset();

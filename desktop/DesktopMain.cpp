@@ -21,8 +21,10 @@
 namespace {
 
 std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quibbet";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quibbet";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/quibbet";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/quibbet";
     return "quibbet-data";
 }
 
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
     eng::settings::open(eng::files::writableDir() + "/settings.json");
 
     auto window = eng::Window::open("Quibbet", w, h);
-    if (!window) return 1;
+    if (!window)
+        return 1;
     auto renderer = eng::Renderer::create();
     if (!renderer) {
         std::fprintf(stderr, "quibbet: no OpenGL ES 2 context could be made\n");

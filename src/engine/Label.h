@@ -22,8 +22,8 @@ public:
     static Ptr<Label> create(const std::string& text, const std::string& font, float size, Size box = {},
                              HAlign h = HAlign::Left, VAlign v = VAlign::Top);
     /// A "system font" label: a TTF path is used as it is, any other name gives the default font.
-    static Ptr<Label> createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                           Size box = {}, HAlign h = HAlign::Left, VAlign v = VAlign::Top);
+    static Ptr<Label> createWithSystemFont(const std::string& text, const std::string& font, float size, Size box = {},
+                                           HAlign h = HAlign::Left, VAlign v = VAlign::Top);
 
     void setString(const std::string& text);
     const std::string& string() const { return text_; }
@@ -60,10 +60,10 @@ private:
     void layout() const;
     struct Glyph {
         uint32_t code;
-        uint32_t index;    // glyph index in the font
-        Vec2 pen;          // baseline origin in label space
+        uint32_t index; // glyph index in the font
+        Vec2 pen;       // baseline origin in label space
         float advance;
-        Rect box;          // tight box in label space
+        Rect box; // tight box in label space
         bool hasColor = false;
         Color3B color;
     };

@@ -11,8 +11,8 @@
 namespace eng {
 
 namespace {
-constexpr float kSpring = 12;   // how fast an overscroll settles, per second
-constexpr float kFriction = 4;  // how fast a fling slows, per second
+constexpr float kSpring = 12;  // how fast an overscroll settles, per second
+constexpr float kFriction = 4; // how fast a fling slows, per second
 constexpr float kBarWidth = 6;
 } // namespace
 
@@ -21,7 +21,8 @@ ListView::ListView() : container_(Node::create()) {
     addChild(container_);
     listener_ = TouchListener::create();
     listener_->onBegan = [this](const Touch& t) {
-        if (!hitTest(t.location)) return false;
+        if (!hitTest(t.location))
+            return false;
         dragging_ = true;
         autoScrolling_ = false;
         velocity_ = 0;
@@ -31,9 +32,11 @@ ListView::ListView() : container_(Node::create()) {
         Vec2 a = convertToNodeSpace(t.previous), b = convertToNodeSpace(t.location);
         float dy = b.y - a.y; // dragging up scrolls the content down the list
         float over = offset_ < 0 ? -offset_ : std::max(0.0f, offset_ - maxScrollOffset());
-        if (over > 0) dy *= bounce_ ? 0.5f : 0.0f;
+        if (over > 0)
+            dy *= bounce_ ? 0.5f : 0.0f;
         offset_ += dy;
-        if (!bounce_) offset_ = std::clamp(offset_, 0.0f, maxScrollOffset());
+        if (!bounce_)
+            offset_ = std::clamp(offset_, 0.0f, maxScrollOffset());
         velocity_ = dy * 60;
     };
     auto release = [this](const Touch&) { dragging_ = false; };
@@ -47,7 +50,8 @@ void ListView::setTouchEnabled(bool v) { listener_->enabled = v; }
 void ListView::setSwallowTouches(bool v) { listener_->swallow = v; }
 
 void ListView::pushBackItem(Ptr<Node> item) {
-    if (!item) return;
+    if (!item)
+        return;
     item->setAnchor({0, 0});
     container_->addChild(item);
     items_.push_back(std::move(item));
@@ -61,7 +65,8 @@ void ListView::removeAllItems() {
 
 float ListView::contentHeight() const {
     float h = 0;
-    for (size_t i = 0; i < items_.size(); ++i) h += items_[i]->contentSize().height + (i ? margin_ : 0);
+    for (size_t i = 0; i < items_.size(); ++i)
+        h += items_[i]->contentSize().height + (i ? margin_ : 0);
     return h;
 }
 
@@ -81,20 +86,25 @@ void ListView::tick(float dt) {
         float f = autoLength_ <= 0 ? 1 : std::min(1.0f, autoTime_ / autoLength_);
         float eased = 1 - (1 - f) * (1 - f);
         offset_ = autoFrom_ + (top - autoFrom_) * eased;
-        if (f >= 1) autoScrolling_ = false;
+        if (f >= 1)
+            autoScrolling_ = false;
         return;
     }
-    if (dragging_) return;
+    if (dragging_)
+        return;
     if (offset_ < 0 || offset_ > top) {
         float target = offset_ < 0 ? 0 : top;
         offset_ += (target - offset_) * std::min(1.0f, kSpring * dt);
-        if (std::fabs(target - offset_) < 0.5f) offset_ = target;
+        if (std::fabs(target - offset_) < 0.5f)
+            offset_ = target;
         velocity_ = 0;
     } else if (velocity_ != 0) {
         offset_ += velocity_ * dt;
         velocity_ *= std::max(0.0f, 1 - kFriction * dt);
-        if (std::fabs(velocity_) < 5) velocity_ = 0;
-        if (!bounce_) offset_ = std::clamp(offset_, 0.0f, top);
+        if (std::fabs(velocity_) < 5)
+            velocity_ = 0;
+        if (!bounce_)
+            offset_ = std::clamp(offset_, 0.0f, top);
     }
 }
 
@@ -111,7 +121,8 @@ void ListView::layout() {
 
 void ListView::visit(RenderQueue& q, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
                      bool parentCascadesOpacity, bool parentCascadesColor) {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     layout();
     Affine world = parentWorld * localTransform();
     Size s = contentSize();
@@ -137,7 +148,8 @@ void ListView::visit(RenderQueue& q, const Affine& parentWorld, uint8_t parentOp
         float y1 = s.height - f * (s.height - barH);
         rect(s.width - kBarWidth - 2, y1 - barH, s.width - 2, y1, {0, 0, 0, 90});
     }
-    if (clipping_) q.clipEnd();
+    if (clipping_)
+        q.clipEnd();
 }
 
 } // namespace eng

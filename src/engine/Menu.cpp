@@ -25,9 +25,11 @@ Ptr<MenuItem> MenuItem::createWithFiles(const std::string& normal, const std::st
 }
 
 void MenuItem::place(Ptr<Node>& slot, Ptr<Node> n) {
-    if (slot) removeChild(slot.get());
+    if (slot)
+        removeChild(slot.get());
     slot = std::move(n);
-    if (!slot) return;
+    if (!slot)
+        return;
     slot->setAnchor({0, 0});
     slot->setPosition(0, 0);
     slot->setColor(color());
@@ -36,7 +38,8 @@ void MenuItem::place(Ptr<Node>& slot, Ptr<Node> n) {
 
 void MenuItem::setNormalImage(Ptr<Node> n) {
     place(normal_, std::move(n));
-    if (normal_) setContentSize(normal_->contentSize());
+    if (normal_)
+        setContentSize(normal_->contentSize());
     showState();
 }
 void MenuItem::setSelectedImage(Ptr<Node> n) {
@@ -50,16 +53,20 @@ void MenuItem::setDisabledImage(Ptr<Node> n) {
 
 void MenuItem::showState() {
     Node* shown = normal_.get();
-    if (!enabled_ && disabled_) shown = disabled_.get();
-    else if (enabled_ && selected_ && selectedImage_) shown = selectedImage_.get();
+    if (!enabled_ && disabled_)
+        shown = disabled_.get();
+    else if (enabled_ && selected_ && selectedImage_)
+        shown = selectedImage_.get();
     for (Node* n : {normal_.get(), selectedImage_.get(), disabled_.get()})
-        if (n) n->setVisible(n == shown);
+        if (n)
+            n->setVisible(n == shown);
 }
 
 void MenuItem::setColor(Color3B c) {
     Node::setColor(c);
     for (Node* n : {normal_.get(), selectedImage_.get(), disabled_.get()})
-        if (n) n->setColor(c);
+        if (n)
+            n->setColor(c);
 }
 
 void MenuItem::activate() {
@@ -96,7 +103,8 @@ Menu::Menu() {
 
 Ptr<Menu> Menu::create(std::vector<Ptr<MenuItem>> items) {
     auto m = make<Menu>();
-    for (auto& i : items) m->addItem(i);
+    for (auto& i : items)
+        m->addItem(i);
     return m;
 }
 
@@ -104,19 +112,23 @@ void Menu::addItem(Ptr<MenuItem> item, int z, int tag) { addChild(std::move(item
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     for (const Node* n = this; n; n = n->parent())
-        if (!n->isVisible()) return nullptr;
+        if (!n->isVisible())
+            return nullptr;
     const auto& kids = sortedChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->hitTest(world)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->hitTest(world))
+            return item;
     }
     return nullptr;
 }
 
 bool Menu::began(const Touch& t) {
-    if (!enabled_ || active_) return false;
+    if (!enabled_ || active_)
+        return false;
     MenuItem* item = itemAt(t.location);
-    if (!item) return false;
+    if (!item)
+        return false;
     active_ = item;
     item->selected();
     return true;
@@ -125,23 +137,28 @@ bool Menu::began(const Touch& t) {
 void Menu::moved(const Touch& t) {
     MenuItem* item = itemAt(t.location);
     MenuItem* current = active_.get();
-    if (item == current) return;
-    if (current) current->unselected();
+    if (item == current)
+        return;
+    if (current)
+        current->unselected();
     active_ = item;
-    if (item) item->selected();
+    if (item)
+        item->selected();
 }
 
 void Menu::ended(const Touch& t) {
     (void)t;
     Ptr<MenuItem> item = active_.get();
     active_ = nullptr;
-    if (!item) return;
+    if (!item)
+        return;
     item->unselected();
     item->activate();
 }
 
 void Menu::cancelled(const Touch&) {
-    if (MenuItem* item = active_.get()) item->unselected();
+    if (MenuItem* item = active_.get())
+        item->unselected();
     active_ = nullptr;
 }
 

@@ -12,13 +12,15 @@ namespace eng {
 
 ProgressBar::ProgressBar(Ptr<Sprite> sprite) : sprite_(std::move(sprite)) {
     setAnchor({0.5f, 0.5f});
-    if (sprite_) setContentSize(sprite_->contentSize());
+    if (sprite_)
+        setContentSize(sprite_->contentSize());
 }
 
 void ProgressBar::setPercentage(float p) { percent_ = std::clamp(p, 0.0f, 100.0f); }
 
 void ProgressBar::draw(RenderQueue& q, const Affine& world, Color4B color) {
-    if (!sprite_ || percent_ <= 0) return;
+    if (!sprite_ || percent_ <= 0)
+        return;
     float alpha = percent_ / 100.0f;
     // The shown part grows from the midpoint along the change rate; a rate of 0 keeps that axis whole.
     float ox = (1 - rate_.x) + rate_.x * alpha, oy = (1 - rate_.y) + rate_.y * alpha;
@@ -39,7 +41,8 @@ void LineNode::draw(RenderQueue& q, const Affine& world, Color4B tint) {
     for (auto& s : segments_) {
         Vec2 d = s.b - s.a;
         float len = d.length();
-        if (len <= 0 || s.thickness <= 0) continue;
+        if (len <= 0 || s.thickness <= 0)
+            continue;
         Vec2 n{-d.y / len * s.thickness / 2, d.x / len * s.thickness / 2};
         Vec2 e = d / len * (s.thickness / 2); // square ends that overlap at joints
         Vec2 p[4] = {world.apply(s.a - e - n), world.apply(s.b + e - n), world.apply(s.b + e + n),
@@ -56,7 +59,8 @@ void LineNode::draw(RenderQueue& q, const Affine& world, Color4B tint) {
 
 void ClippingNode::visit(RenderQueue& q, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
                          bool parentCascadesOpacity, bool parentCascadesColor) {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     Affine world = parentWorld * localTransform();
     q.clipBegin(threshold_, inverted_);
     if (stencil_) {

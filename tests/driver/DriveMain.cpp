@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     quibbet::drive::Driver driver(o);
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
         std::string reply = driver.handle(line);
         std::fwrite(reply.data(), 1, reply.size(), stdout);
         std::fputc('\n', stdout);

@@ -55,20 +55,31 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
     eng::Director::get().reset();
     eng::Director::get().setFrameSize({float(o.width), float(o.height)});
     std::vector<std::string> paths = o.assets;
-    if (!o.builtAssets.empty()) paths.push_back(o.builtAssets);
+    if (!o.builtAssets.empty())
+        paths.push_back(o.builtAssets);
     eng::files::setSearchPaths(paths);
     eng::files::setWritableDir(o.data);
     eng::settings::reset();
     eng::settings::open(eng::files::writableDir() + "/settings.json");
-    if (o.seeded) eng::random::seed(o.seed);
+    if (o.seeded)
+        eng::random::seed(o.seed);
     eng::clock::setFixed(kStartMicros);
-    answers_ = {{"getGameAttemptNumber", "0"}, {"getAverageScore", "0"},      {"getSectionID", "0"},
-                {"getGameTitle", "T"},         {"getDeviceName", "Test"},     {"isShowHowtoPlay", "false"},
-                {"getColorPrimary", "063081181"}, {"getColorPrimaryDark", "048063159"},
-                {"getColorPrimaryLight", "197202233"}, {"getColorAccent", "255064129"},
-                {"getAscendingColor", "076175080"}, {"getDescendingColor", "244067054"},
-                {"getRightAnsColor", "067160071"}, {"getWrongAnsColor", "229057053"},
-                {"getSynonymColor", "003169244"}, {"getAntonymColor", "255152000"}};
+    answers_ = {{"getGameAttemptNumber", "0"},
+                {"getAverageScore", "0"},
+                {"getSectionID", "0"},
+                {"getGameTitle", "T"},
+                {"getDeviceName", "Test"},
+                {"isShowHowtoPlay", "false"},
+                {"getColorPrimary", "063081181"},
+                {"getColorPrimaryDark", "048063159"},
+                {"getColorPrimaryLight", "197202233"},
+                {"getColorAccent", "255064129"},
+                {"getAscendingColor", "076175080"},
+                {"getDescendingColor", "244067054"},
+                {"getRightAnsColor", "067160071"},
+                {"getWrongAnsColor", "229057053"},
+                {"getSynonymColor", "003169244"},
+                {"getAntonymColor", "255152000"}};
 }
 
 Driver::~Driver() {
@@ -76,8 +87,10 @@ Driver::~Driver() {
     eng::Director::get().reset();
     impl_->renderer.reset();
     impl_->window.reset();
-    if (eng::trace() == this) eng::setTrace(nullptr);
-    if (gCurrent == this) gCurrent = nullptr;
+    if (eng::trace() == this)
+        eng::setTrace(nullptr);
+    if (gCurrent == this)
+        gCurrent = nullptr;
 }
 
 const std::string& Driver::answer(const std::string& method) const {
@@ -128,11 +141,16 @@ void writeNode(Writer& w, eng::Node* n) {
     auto* label = dynamic_cast<Label*>(n);
     auto* bar = dynamic_cast<ProgressBar*>(n);
     auto* button = dynamic_cast<MenuItem*>(n);
-    if (sprite) kind = "sprite";
-    else if (label) kind = "label";
-    else if (bar) kind = "bar";
-    else if (button) kind = "button";
-    if (!kind) return;
+    if (sprite)
+        kind = "sprite";
+    else if (label)
+        kind = "label";
+    else if (bar)
+        kind = "bar";
+    else if (button)
+        kind = "button";
+    if (!kind)
+        return;
     Affine m = n->worldTransform();
     Size s = n->contentSize();
     Rect box = transformRect({0, 0, s.width, s.height}, m);
@@ -140,8 +158,10 @@ void writeNode(Writer& w, eng::Node* n) {
     auto num = [&](const char* key, double v) {
         w.Key(key);
         double r = std::round(v * 1000) / 1000;
-        if (r == std::floor(r) && std::fabs(r) < 1e15) w.Int64(int64_t(r));
-        else w.Double(r);
+        if (r == std::floor(r) && std::fabs(r) < 1e15)
+            w.Int64(int64_t(r));
+        else
+            w.Double(r);
     };
     w.StartObject();
     w.Key("kind");
@@ -171,7 +191,8 @@ void writeNode(Writer& w, eng::Node* n) {
     w.EndArray();
     w.Key("tag");
     w.Int(n->tag());
-    if (bar) num("percent", bar->percentage());
+    if (bar)
+        num("percent", bar->percentage());
     if (button) {
         w.Key("enabled");
         w.Bool(button->isEnabled());
@@ -180,12 +201,15 @@ void writeNode(Writer& w, eng::Node* n) {
 }
 
 void writeTree(Writer& w, eng::Node* n) {
-    if (!n->isVisible()) return;
+    if (!n->isVisible())
+        return;
     const auto& kids = n->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) writeTree(w, kids[i].get());
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+        writeTree(w, kids[i].get());
     writeNode(w, n);
-    for (; i < kids.size(); ++i) writeTree(w, kids[i].get());
+    for (; i < kids.size(); ++i)
+        writeTree(w, kids[i].get());
 }
 
 } // namespace
@@ -220,10 +244,14 @@ std::string Driver::handle(const std::string& line) {
         } else {
             for (auto& m : it->value.GetObject()) {
                 std::string v;
-                if (m.value.IsString()) v = m.value.GetString();
-                else if (m.value.IsBool()) v = m.value.GetBool() ? "true" : "false";
-                else if (m.value.IsInt64()) v = std::to_string(m.value.GetInt64());
-                else if (m.value.IsNumber()) v = std::to_string(m.value.GetDouble());
+                if (m.value.IsString())
+                    v = m.value.GetString();
+                else if (m.value.IsBool())
+                    v = m.value.GetBool() ? "true" : "false";
+                else if (m.value.IsInt64())
+                    v = std::to_string(m.value.GetInt64());
+                else if (m.value.IsNumber())
+                    v = std::to_string(m.value.GetDouble());
                 setAnswer(m.name.GetString(), v);
             }
         }
@@ -242,7 +270,8 @@ std::string Driver::handle(const std::string& line) {
             for (int i = 0; i < n; ++i) {
                 ++im.wallSteps;
                 eng::clock::setFixed(kStartMicros + int64_t(im.wallSteps) * 1'000'000 / 60);
-                if (!im.background) director.step();
+                if (!im.background)
+                    director.step();
             }
         }
     } else if (what == "touch") {
@@ -250,15 +279,21 @@ std::string Driver::handle(const std::string& line) {
         auto x0 = cmd.FindMember("x"), y0 = cmd.FindMember("y");
         using P = eng::Director::TouchPhase;
         P p;
-        if (phase == "began") p = P::Began;
-        else if (phase == "moved") p = P::Moved;
-        else if (phase == "ended") p = P::Ended;
-        else if (phase == "cancelled") p = P::Cancelled;
-        else error = "unknown touch phase";
-        if (error.empty() && (x0 == cmd.MemberEnd() || !x0->value.IsNumber() || y0 == cmd.MemberEnd() ||
-                              !y0->value.IsNumber()))
+        if (phase == "began")
+            p = P::Began;
+        else if (phase == "moved")
+            p = P::Moved;
+        else if (phase == "ended")
+            p = P::Ended;
+        else if (phase == "cancelled")
+            p = P::Cancelled;
+        else
+            error = "unknown touch phase";
+        if (error.empty() &&
+            (x0 == cmd.MemberEnd() || !x0->value.IsNumber() || y0 == cmd.MemberEnd() || !y0->value.IsNumber()))
             error = "touch needs x and y";
-        if (error.empty()) director.queueTouch(p, {float(x0->value.GetDouble()), float(y0->value.GetDouble())});
+        if (error.empty())
+            director.queueTouch(p, {float(x0->value.GetDouble()), float(y0->value.GetDouble())});
     } else if (what == "key") {
         director.queueKey(eng::KeyCode::Back, true);
         director.queueKey(eng::KeyCode::Back, false);
@@ -280,10 +315,14 @@ std::string Driver::handle(const std::string& line) {
         } else if (v == cmd.MemberEnd()) {
             x.Key("value");
             // The store is typed; a read answers with whatever type the key holds.
-            if (!eng::settings::has(key)) x.Null();
-            else if (auto s = eng::settings::getString(key, "\x01"); s != "\x01") x.String(s.c_str());
-            else if (int i = eng::settings::getInt(key, INT32_MIN); i != INT32_MIN) x.Int(i);
-            else x.Bool(eng::settings::getBool(key));
+            if (!eng::settings::has(key))
+                x.Null();
+            else if (auto s = eng::settings::getString(key, "\x01"); s != "\x01")
+                x.String(s.c_str());
+            else if (int i = eng::settings::getInt(key, INT32_MIN); i != INT32_MIN)
+                x.Int(i);
+            else
+                x.Bool(eng::settings::getBool(key));
         } else if (v->value.IsBool()) {
             eng::settings::setBool(key, v->value.GetBool());
         } else if (v->value.IsInt()) {
@@ -300,7 +339,8 @@ std::string Driver::handle(const std::string& line) {
         x.Int(quibbet::currentScore());
         x.Key("nodes");
         x.StartArray();
-        if (eng::Scene* s = director.runningScene()) writeTree(x, s);
+        if (eng::Scene* s = director.runningScene())
+            writeTree(x, s);
         x.EndArray();
     } else if (what == "screenshot") {
         std::string path = str("path");
@@ -309,7 +349,8 @@ std::string Driver::handle(const std::string& line) {
         } else {
             if (!im.window) {
                 im.window = eng::Window::offscreen(im.options.width, im.options.height);
-                if (im.window) im.renderer = eng::Renderer::create();
+                if (im.window)
+                    im.renderer = eng::Renderer::create();
             }
             if (!im.window || !im.renderer) {
                 error = "no GL context for a screenshot";
@@ -319,7 +360,8 @@ std::string Driver::handle(const std::string& line) {
                 director.draw(q);
                 im.renderer->render(q, im.options.width, im.options.height, {0, 0, 0, 255});
                 auto px = im.renderer->readPixels(im.options.width, im.options.height);
-                if (!eng::image::savePng(px, path)) error = "could not write " + path;
+                if (!eng::image::savePng(px, path))
+                    error = "could not write " + path;
                 x.Key("drawCalls");
                 x.Int(im.renderer->drawCalls());
             }
@@ -334,12 +376,15 @@ std::string Driver::handle(const std::string& line) {
 
     // The reply: frame, log, the command's own members, and an error when there was one.
     std::string reply = "{\"frame\":" + std::to_string(im.frame()) + ",\"log\":[";
-    for (size_t i = 0; i < im.log.size(); ++i) reply += (i ? "," : "") + im.log[i];
+    for (size_t i = 0; i < im.log.size(); ++i)
+        reply += (i ? "," : "") + im.log[i];
     im.log.clear();
     reply += "]";
     std::string members = extra.GetString();
-    if (members.size() > 2) reply += "," + members.substr(1, members.size() - 2);
-    if (!error.empty()) reply += ",\"error\":" + quoted(error);
+    if (members.size() > 2)
+        reply += "," + members.substr(1, members.size() - 2);
+    if (!error.empty())
+        reply += ",\"error\":" + quoted(error);
     reply += "}";
     return reply;
 }

@@ -19,7 +19,7 @@ struct Options {
     std::string builtAssets;         // the build's assets folder
     bool seeded = false;
     uint32_t seed = 0;
-    int width = 640, height = 1136;  // frame size in pixels
+    int width = 640, height = 1136; // frame size in pixels
 };
 
 class Driver : public eng::Trace {

@@ -57,9 +57,8 @@ TEST_F(EngineTest, EasedSequenceRunsPastTheEndAndBackYetFiresCallsOnce) {
     auto node = Node::create();
     scene->addChild(node);
     int middle = 0, last = 0;
-    node->runAction(easeElasticOut(sequence(scaleTo(0.3f, 1.3f), call([&] { ++middle; }), scaleTo(0.3f, 1.0f),
-                                            call([&] { ++last; })),
-                                   0.3f));
+    node->runAction(easeElasticOut(
+        sequence(scaleTo(0.3f, 1.3f), call([&] { ++middle; }), scaleTo(0.3f, 1.0f), call([&] { ++last; })), 0.3f));
     float maxScale = 0;
     for (int i = 0; i < 40; ++i) {
         steps(1);

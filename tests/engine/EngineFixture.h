@@ -15,7 +15,8 @@ protected:
     }
     void TearDown() override { eng::Director::get().reset(); }
     static void steps(int n) {
-        for (int i = 0; i < n; ++i) eng::Director::get().step();
+        for (int i = 0; i < n; ++i)
+            eng::Director::get().step();
     }
     eng::Ptr<eng::Scene> scene;
 };

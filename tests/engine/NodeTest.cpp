@@ -83,7 +83,8 @@ TEST_F(EngineTest, DrawingFollowsZThenArrivalAndZCanChangeLive) {
     auto order = [&] {
         Director::get().draw(q);
         std::vector<int> ids;
-        for (size_t i = 0; i < q.quadCount(); ++i) ids.push_back(q.vertices()[i * 4].r);
+        for (size_t i = 0; i < q.quadCount(); ++i)
+            ids.push_back(q.vertices()[i * 4].r);
         return ids;
     };
     EXPECT_EQ(order(), (std::vector<int>{20, 1, 10, 30}));

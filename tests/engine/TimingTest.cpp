@@ -23,9 +23,12 @@ TEST_F(EngineTest, ScheduleStopsWithinItsBurstWhenPausedOrRemoved) {
     auto node = Node::create();
     scene->addChild(node);
     int calls = 0;
-    node->schedule([&](float) {
-        if (++calls == 5) node->pause();
-    }, 0.001f, "tick");
+    node->schedule(
+        [&](float) {
+            if (++calls == 5)
+                node->pause();
+        },
+        0.001f, "tick");
     steps(1);
     EXPECT_EQ(calls, 5);
     steps(30); // paused time is not made up later
@@ -36,9 +39,12 @@ TEST_F(EngineTest, ScheduleStopsWithinItsBurstWhenPausedOrRemoved) {
     int other = 0;
     auto doomed = Node::create();
     scene->addChild(doomed);
-    doomed->schedule([&](float) {
-        if (++other == 3) doomed->removeFromParent();
-    }, 0.001f, "tick");
+    doomed->schedule(
+        [&](float) {
+            if (++other == 3)
+                doomed->removeFromParent();
+        },
+        0.001f, "tick");
     steps(2);
     EXPECT_EQ(other, 3);
 }
@@ -69,7 +75,8 @@ TEST_F(EngineTest, DelaysEndOnTheirWholeStep) {
         int step = 0;
         node->runAction(sequence(delay(c.seconds), call([&] { firedAt = step; })));
         EXPECT_EQ(firedAt, -1) << "an action never runs inside the call that starts it";
-        for (step = 1; step <= 300 && firedAt < 0; ++step) Director::get().step();
+        for (step = 1; step <= 300 && firedAt < 0; ++step)
+            Director::get().step();
         EXPECT_EQ(firedAt, c.stepsUntilFired) << c.seconds;
     }
 }
