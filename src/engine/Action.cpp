@@ -33,7 +33,8 @@ void IntervalAction::step(float dt) {
         return;
     }
     double t = elapsed_ / duration_;
-    if (elapsed_ >= duration_ - kEpsilon) t = 1;
+    if (elapsed_ >= duration_ - kEpsilon)
+        t = 1;
     update(float(std::min(1.0, t)));
 }
 
@@ -49,7 +50,8 @@ void InstantAction::start(Node* target) {
 void InstantAction::step(float) { update(1); }
 
 void InstantAction::update(float) {
-    if (done_) return;
+    if (done_)
+        return;
     done_ = true;
     perform();
 }
@@ -68,7 +70,8 @@ public:
 
 protected:
     void perform() override {
-        if (fn_) fn_();
+        if (fn_)
+            fn_();
     }
 
 private:
@@ -81,7 +84,8 @@ public:
 
 protected:
     void perform() override {
-        if (target_) target_->setVisible(visible_);
+        if (target_)
+            target_->setVisible(visible_);
     }
 
 private:
@@ -92,7 +96,8 @@ class RemoveSelf final : public InstantAction {
 protected:
     void perform() override {
         // Detach without stopping: the rest of the sequence that runs this still runs.
-        if (target_) target_->removeFromParent(false);
+        if (target_)
+            target_->removeFromParent(false);
     }
 };
 
@@ -103,12 +108,14 @@ protected:
 namespace {
 float totalDuration(const std::vector<Ptr<Action>>& v) {
     float d = 0;
-    for (auto& a : v) d += std::max(0.0f, a->duration());
+    for (auto& a : v)
+        d += std::max(0.0f, a->duration());
     return d;
 }
 } // namespace
 
-Sequence::Sequence(std::vector<Ptr<Action>> actions) : IntervalAction(totalDuration(actions)), actions_(std::move(actions)) {
+Sequence::Sequence(std::vector<Ptr<Action>> actions)
+    : IntervalAction(totalDuration(actions)), actions_(std::move(actions)) {
     float at = 0;
     for (auto& a : actions_) {
         starts_.push_back(duration_ > 0 ? at / duration_ : 0);
@@ -124,15 +131,18 @@ void Sequence::start(Node* target) {
 }
 
 void Sequence::update(float t) {
-    if (actions_.empty()) return;
+    if (actions_.empty())
+        return;
     Node* target = target_;
     // The child whose span holds t; zero-length children at t belong to it too, so leading and trailing
     // calls fire. Eased time may run past 1 or back below a child's start.
     int n = int(actions_.size());
     int k = 0;
     for (int i = 0; i < n; ++i)
-        if (starts_[i] <= t + 1e-6f) k = i;
-    if (t >= 1) k = n - 1;
+        if (starts_[i] <= t + 1e-6f)
+            k = i;
+    if (t >= 1)
+        k = n - 1;
     auto run = [&](int i, float local) {
         Action* a = actions_[i].get();
         if (!begun_[i]) {
@@ -151,13 +161,15 @@ void Sequence::update(float t) {
     };
     auto localTime = [&](int i) {
         float d = actions_[i]->duration();
-        if (d <= 0 || duration_ <= 0) return 1.0f;
+        if (d <= 0 || duration_ <= 0)
+            return 1.0f;
         float span = d / duration_;
         return (t - starts_[i]) / span;
     };
     // Finish everything before k that has not run to its end yet, in order.
     for (int i = std::max(0, current_); i < k; ++i) {
-        if (finished_[i]) continue;
+        if (finished_[i])
+            continue;
         run(i, 1);
         if (actions_[i]->duration() > 0) {
             finished_[i] = true;
@@ -167,7 +179,8 @@ void Sequence::update(float t) {
     if (k < current_) {
         // Time ran backwards into an earlier child: let it show that moment again.
         for (int i = current_; i > k; --i)
-            if (actions_[i]->duration() > 0 && begun_[i]) actions_[i]->update(0);
+            if (actions_[i]->duration() > 0 && begun_[i])
+                actions_[i]->update(0);
     }
     current_ = k;
     run(k, localTime(k));
@@ -179,7 +192,8 @@ void Sequence::update(float t) {
 
 void Sequence::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
-        if (begun_[i] && !finished_[i] && actions_[i]->duration() > 0) actions_[i]->stop();
+        if (begun_[i] && !finished_[i] && actions_[i]->duration() > 0)
+            actions_[i]->stop();
 }
 
 // --- Together --------------------------------------------------------------------------------------------
@@ -187,27 +201,31 @@ void Sequence::stop() {
 Together::Together(std::vector<Ptr<Action>> actions)
     : IntervalAction([&] {
           float d = 0;
-          for (auto& a : actions) d = std::max(d, a->duration());
+          for (auto& a : actions)
+              d = std::max(d, a->duration());
           return d;
       }()),
       actions_(std::move(actions)) {}
 
 void Together::start(Node* target) {
     IntervalAction::start(target);
-    for (auto& a : actions_) a->start(target);
+    for (auto& a : actions_)
+        a->start(target);
 }
 
 void Together::update(float t) {
     for (auto& a : actions_) {
         float d = a->duration();
         float local = (d <= 0 || duration_ <= 0) ? 1 : std::min(1.0f, t * duration_ / d);
-        if (d <= 0 && t <= 0) continue;
+        if (d <= 0 && t <= 0)
+            continue;
         a->update(local);
     }
 }
 
 void Together::stop() {
-    for (auto& a : actions_) a->stop();
+    for (auto& a : actions_)
+        a->stop();
 }
 
 // --- Repeats ---------------------------------------------------------------------------------------------
@@ -228,13 +246,16 @@ void Repeat::update(float t) {
         inner_->update(1);
         inner_->stop();
         ++done_;
-        if (done_ < times_) inner_->start(target_);
+        if (done_ < times_)
+            inner_->start(target_);
     }
-    if (done_ < times_) inner_->update(scaled - float(done_));
+    if (done_ < times_)
+        inner_->update(scaled - float(done_));
 }
 
 void Repeat::stop() {
-    if (done_ < times_) inner_->stop();
+    if (done_ < times_)
+        inner_->stop();
 }
 
 void RepeatForever::start(Node* target) {
@@ -246,10 +267,12 @@ void RepeatForever::step(float dt) {
     inner_->step(dt);
     if (inner_->isDone()) {
         double over = 0;
-        if (auto* iv = dynamic_cast<IntervalAction*>(inner_.get())) over = iv->excess();
+        if (auto* iv = dynamic_cast<IntervalAction*>(inner_.get()))
+            over = iv->excess();
         inner_->stop();
         inner_->start(target_);
-        if (over > 0) inner_->step(float(over));
+        if (over > 0)
+            inner_->step(float(over));
     }
 }
 
@@ -270,14 +293,16 @@ void Ease::update(float t) { inner_->update(t >= 1 ? 1 : curve_(t)); }
 void Ease::stop() { inner_->stop(); }
 
 float elasticIn(float t, float period) {
-    if (t <= 0 || t >= 1) return t;
+    if (t <= 0 || t >= 1)
+        return t;
     float s = period / 4;
     t -= 1;
     return -std::pow(2.0f, 10 * t) * std::sin((t - s) * kPi * 2 / period);
 }
 
 float elasticOut(float t, float period) {
-    if (t <= 0 || t >= 1) return t;
+    if (t <= 0 || t >= 1)
+        return t;
     float s = period / 4;
     return std::pow(2.0f, -10 * t) * std::sin((t - s) * kPi * 2 / period) + 1;
 }
@@ -297,7 +322,8 @@ public:
         delta_ = relative_ ? value_ : value_ - from_;
     }
     void update(float t) override {
-        if (target_) target_->setPosition(from_ + delta_ * t);
+        if (target_)
+            target_->setPosition(from_ + delta_ * t);
     }
 
 private:
@@ -315,9 +341,11 @@ public:
         delta_ = relative_ ? value_ : value_ - from_;
     }
     void update(float t) override {
-        if (!target_) return;
+        if (!target_)
+            return;
         float frac = std::fmod(t * float(jumps_), 1.0f);
-        if (t >= 1) frac = 0;
+        if (t >= 1)
+            frac = 0;
         float y = height_ * 4 * frac * (1 - frac);
         target_->setPosition(from_ + delta_ * t + Vec2{0, y});
     }
@@ -340,7 +368,8 @@ public:
         ty_ = relative_ ? fy_ * sy_ : sy_;
     }
     void update(float t) override {
-        if (target_) target_->setScale(fx_ + (tx_ - fx_) * t, fy_ + (ty_ - fy_) * t);
+        if (target_)
+            target_->setScale(fx_ + (tx_ - fx_) * t, fy_ + (ty_ - fy_) * t);
     }
 
 private:
@@ -361,13 +390,16 @@ public:
         // The short way round, as a dial would turn.
         float start = std::fmod(from_, 360.0f);
         float diff = std::fmod(to_, 360.0f) - start;
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
+        if (diff > 180)
+            diff -= 360;
+        if (diff < -180)
+            diff += 360;
         from_ = start;
         delta_ = diff;
     }
     void update(float t) override {
-        if (!target_) return;
+        if (!target_)
+            return;
         if (turn_)
             target_->setTurn(from_ + delta_ * t);
         else
@@ -388,7 +420,8 @@ public:
         last_ = 0;
     }
     void update(float t) override {
-        if (!target_) return;
+        if (!target_)
+            return;
         target_->setRotation(target_->rotation() + by_ * (t - last_));
         last_ = t;
     }
@@ -405,7 +438,8 @@ public:
         from_ = t->opacity();
     }
     void update(float t) override {
-        if (target_) target_->setOpacity(uint8_t(std::clamp(from_ + (float(to_) - from_) * t, 0.0f, 255.0f)));
+        if (target_)
+            target_->setOpacity(uint8_t(std::clamp(from_ + (float(to_) - from_) * t, 0.0f, 255.0f)));
     }
 
 private:
@@ -421,7 +455,8 @@ public:
         from_ = t->color();
     }
     void update(float t) override {
-        if (!target_) return;
+        if (!target_)
+            return;
         auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::clamp(a + (float(b) - a) * t, 0.0f, 255.0f)); };
         target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
@@ -438,7 +473,8 @@ public:
         wasVisible_ = t->isVisible();
     }
     void update(float t) override {
-        if (!target_) return;
+        if (!target_)
+            return;
         if (t >= 1) {
             target_->setVisible(wasVisible_);
             return;
@@ -447,7 +483,8 @@ public:
         target_->setVisible(std::fmod(t, slice) > slice / 2);
     }
     void stop() override {
-        if (target_) target_->setVisible(wasVisible_);
+        if (target_)
+            target_->setVisible(wasVisible_);
     }
 
 private:
@@ -457,16 +494,20 @@ private:
 
 class OnTarget final : public IntervalAction {
 public:
-    OnTarget(Node* other, Ptr<Action> inner) : IntervalAction(inner->duration()), other_(other), inner_(std::move(inner)) {}
+    OnTarget(Node* other, Ptr<Action> inner)
+        : IntervalAction(inner->duration()), other_(other), inner_(std::move(inner)) {}
     void start(Node* t) override {
         IntervalAction::start(t);
-        if (Node* o = other_.get()) inner_->start(o);
+        if (Node* o = other_.get())
+            inner_->start(o);
     }
     void update(float t) override {
-        if (other_.get()) inner_->update(t);
+        if (other_.get())
+            inner_->update(t);
     }
     void stop() override {
-        if (other_.get()) inner_->stop();
+        if (other_.get())
+            inner_->stop();
     }
 
 private:

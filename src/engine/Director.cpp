@@ -23,7 +23,8 @@ void Director::reset() {
     keys_.clear();
     auto old = std::move(stack_);
     stack_.clear();
-    for (auto it = old.rbegin(); it != old.rend(); ++it) exit(it->get());
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        exit(it->get());
     old.clear();
     outgoing_.reset();
     hooks_.clear();
@@ -38,7 +39,8 @@ void Director::reset() {
 Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
 void Director::enter(Scene* s) {
-    if (s && !s->scene_) s->setSceneRecursive(s, true);
+    if (s && !s->scene_)
+        s->setSceneRecursive(s, true);
 }
 
 void Director::exit(Scene* s) {
@@ -55,7 +57,8 @@ void Director::runScene(Ptr<Scene> scene) {
     claims_.clear();
     stack_.push_back(scene);
     for (auto it = old.rbegin(); it != old.rend(); ++it)
-        if (*it != scene) exit(it->get());
+        if (*it != scene)
+            exit(it->get());
     enter(scene.get());
 }
 
@@ -70,7 +73,8 @@ void Director::pushScene(Ptr<Scene> scene) { changes_.push_back({Change::Push, s
 void Director::popScene() { changes_.push_back({Change::Pop, nullptr}); }
 
 void Director::applyChanges() {
-    if (changes_.empty()) return;
+    if (changes_.empty())
+        return;
     auto changes = std::move(changes_);
     changes_.clear();
     // Work out the final stack first, so that a scene replaced within the same step never enters.
@@ -79,17 +83,21 @@ void Director::applyChanges() {
     for (auto& c : changes) {
         switch (c.kind) {
         case Change::Replace:
-            if (!c.scene) break;
-            if (!stack.empty()) stack.pop_back();
+            if (!c.scene)
+                break;
+            if (!stack.empty())
+                stack.pop_back();
             stack.push_back(c.scene);
             slide = c.slide;
             break;
         case Change::Push:
-            if (c.scene) stack.push_back(c.scene);
+            if (c.scene)
+                stack.push_back(c.scene);
             slide = 0;
             break;
         case Change::Pop:
-            if (stack.size() > 1) stack.pop_back();
+            if (stack.size() > 1)
+                stack.pop_back();
             slide = 0;
             break;
         }
@@ -99,7 +107,8 @@ void Director::applyChanges() {
     stack_ = std::move(stack);
     claims_.clear();
     for (auto it = old.rbegin(); it != old.rend(); ++it)
-        if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end()) exit(it->get());
+        if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end())
+            exit(it->get());
     if (slide > 0 && oldTop && oldTop != stack_.back()) {
         outgoing_ = oldTop;
         slideTime_ = 0;
@@ -107,7 +116,8 @@ void Director::applyChanges() {
     } else {
         outgoing_.reset();
     }
-    for (auto& s : stack_) enter(s.get());
+    for (auto& s : stack_)
+        enter(s.get());
 }
 
 // --- Tickers ---------------------------------------------------------------------------------------------
@@ -118,7 +128,8 @@ void Director::addTicker(Node* node) {
 }
 
 void Director::removeTicker(Node* node) {
-    if (node->tickerSlot_ >= 0 && size_t(node->tickerSlot_) < tickers_.size()) tickers_[node->tickerSlot_] = nullptr;
+    if (node->tickerSlot_ >= 0 && size_t(node->tickerSlot_) < tickers_.size())
+        tickers_[node->tickerSlot_] = nullptr;
     node->tickerSlot_ = -1;
     tickersHaveHoles_ = true;
 }
@@ -129,13 +140,15 @@ void Director::updateTickers() {
     // Actions first, then schedules, each over the nodes that had them when the step began.
     for (size_t i = 0; i < n; ++i) {
         Node* node = tickers_[i];
-        if (!node || node->scene_ != running || node->paused_ || node->actions_.empty()) continue;
+        if (!node || node->scene_ != running || node->paused_ || node->actions_.empty())
+            continue;
         Ptr<Node> keep = node;
         node->updateActions(kStep);
     }
     for (size_t i = 0; i < n; ++i) {
         Node* node = tickers_[i];
-        if (!node || node->scene_ != running || node->paused_ || node->schedules_.empty()) continue;
+        if (!node || node->scene_ != running || node->paused_ || node->schedules_.empty())
+            continue;
         Ptr<Node> keep = node;
         size_t count = node->schedules_.size();
         std::shared_ptr<Node::Schedule> local[8];
@@ -149,13 +162,15 @@ void Director::updateTickers() {
         }
         for (size_t k = 0; k < count; ++k) {
             Node::Schedule& s = *list[k];
-            if (s.cancelled) continue;
+            if (s.cancelled)
+                continue;
             if (s.once) {
                 s.pending += kUnitsPerStep;
                 if (s.pending >= s.units) {
                     auto fn = std::move(s.fn);
                     node->unschedule(s.key);
-                    if (fn) fn(s.interval);
+                    if (fn)
+                        fn(s.interval);
                 }
                 continue;
             }
@@ -165,7 +180,11 @@ void Director::updateTickers() {
             }
             s.pending += kUnitsPerStep;
             // Catch up one call per elapsed interval, stopping as soon as the node is paused or leaves.
-            while (s.pending >= s.units && !s.cancelled && !node->paused_ && node->scene_ == running) {
+            while (s.pending >= s.units) {
+                if (s.cancelled || node->paused_ || node->scene_ != running) {
+                    s.pending %= s.units; // the rest of the burst fell into the pause
+                    break;
+                }
                 s.pending -= s.units;
                 s.fn(s.interval);
             }
@@ -176,7 +195,8 @@ void Director::updateTickers() {
         size_t w = 0;
         for (size_t i = 0; i < tickers_.size(); ++i) {
             Node* node = tickers_[i];
-            if (!node) continue;
+            if (!node)
+                continue;
             if (node->actions_.empty() && node->schedules_.empty()) {
                 node->tickerSlot_ = -1;
                 continue;
@@ -202,15 +222,19 @@ namespace {
 void collectInDrawOrder(Node* node, std::vector<Node*>& out, bool touches) {
     const auto& kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) collectInDrawOrder(kids[i].get(), out, touches);
-    if (touches ? !node->touchListeners().empty() : !node->keyListeners().empty()) out.push_back(node);
-    for (; i < kids.size(); ++i) collectInDrawOrder(kids[i].get(), out, touches);
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+        collectInDrawOrder(kids[i].get(), out, touches);
+    if (touches ? !node->touchListeners().empty() : !node->keyListeners().empty())
+        out.push_back(node);
+    for (; i < kids.size(); ++i)
+        collectInDrawOrder(kids[i].get(), out, touches);
 }
 } // namespace
 
 void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
     Scene* running = runningScene();
-    if (!running) return;
+    if (!running)
+        return;
     if (phase == TouchPhase::Began) {
         claims_.clear();
         std::vector<Node*> owners;
@@ -218,12 +242,14 @@ void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
         for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
             Node* owner = *it;
-            if (owner->paused_ || owner->scene_ != running) continue;
+            if (owner->paused_ || owner->scene_ != running)
+                continue;
             auto listeners = owner->touchListeners();
             bool swallowed = false;
             for (auto l = listeners.rbegin(); l != listeners.rend(); ++l) {
                 TouchListener* tl = l->get();
-                if (!tl->enabled || tl->owner() != owner || !tl->onBegan) continue;
+                if (!tl->enabled || tl->owner() != owner || !tl->onBegan)
+                    continue;
                 if (tl->onBegan(touch)) {
                     claims_.push_back({*l, owner});
                     if (tl->swallow) {
@@ -232,18 +258,25 @@ void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
                     }
                 }
             }
-            if (swallowed) break;
+            if (swallowed)
+                break;
         }
         return;
     }
     auto claims = claims_;
-    if (phase != TouchPhase::Moved) claims_.clear();
+    if (phase != TouchPhase::Moved)
+        claims_.clear();
     for (auto& c : claims) {
         TouchListener* tl = c.listener.get();
-        if (tl->owner() != c.owner.get() || c.owner->scene_ != running) continue;
-        if (c.owner->paused_) continue;
-        auto& fn = phase == TouchPhase::Moved ? tl->onMoved : phase == TouchPhase::Ended ? tl->onEnded : tl->onCancelled;
-        if (fn) fn(touch);
+        if (tl->owner() != c.owner.get() || c.owner->scene_ != running)
+            continue;
+        if (c.owner->paused_)
+            continue;
+        auto& fn = phase == TouchPhase::Moved   ? tl->onMoved
+                   : phase == TouchPhase::Ended ? tl->onEnded
+                                                : tl->onCancelled;
+        if (fn)
+            fn(touch);
     }
 }
 
@@ -264,18 +297,22 @@ void Director::dispatchInput() {
     keys_.clear();
     for (auto& k : keys) {
         Scene* running = runningScene();
-        if (!running) break;
+        if (!running)
+            break;
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, false);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
         for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
             Node* owner = *it;
-            if (owner->paused_ || owner->scene_ != running) continue;
+            if (owner->paused_ || owner->scene_ != running)
+                continue;
             auto listeners = owner->keyListeners();
             for (auto& l : listeners) {
-                if (!l->enabled || l->owner() != owner) continue;
+                if (!l->enabled || l->owner() != owner)
+                    continue;
                 auto& fn = k.pressed ? l->onPressed : l->onReleased;
-                if (fn) fn(k.key);
+                if (fn)
+                    fn(k.key);
             }
         }
     }
@@ -284,7 +321,8 @@ void Director::dispatchInput() {
 // --- Step and draw ---------------------------------------------------------------------------------------
 
 void Director::step() {
-    if (!animating_) return;
+    if (!animating_)
+        return;
     ++steps_;
     units_ += kUnitsPerStep;
     dispatchInput();
@@ -292,16 +330,19 @@ void Director::step() {
     applyChanges();
     if (outgoing_) {
         slideTime_ += kStep;
-        if (slideTime_ >= slideLength_ - 1e-7) outgoing_.reset();
+        if (slideTime_ >= slideLength_ - 1e-7)
+            outgoing_.reset();
     }
-    for (auto& h : hooks_) h();
+    for (auto& h : hooks_)
+        h();
 }
 
 void Director::draw(RenderQueue& queue) {
     queue.clear();
     queue.setPixelScale(frameSize_.width / kDesignSize.width);
     Scene* running = runningScene();
-    if (!running) return;
+    if (!running)
+        return;
     Affine base = Affine::identity();
     if (outgoing_) {
         float f = float(std::clamp(slideTime_ / slideLength_, 0.0, 1.0));

@@ -11,8 +11,8 @@
 namespace eng {
 
 struct GlyphMetrics {
-    float advance = 0;  // at size 1
-    Rect box;           // tight box relative to the pen on the baseline, at size 1 (y up)
+    float advance = 0; // at size 1
+    Rect box;          // tight box relative to the pen on the baseline, at size 1 (y up)
 };
 
 class Font {

@@ -13,9 +13,9 @@ class Node;
 
 struct Touch {
     int id = 0;
-    Vec2 location;      // design units, y up
-    Vec2 previous;      // the location at the previous event of this touch
-    Vec2 start;         // where the touch began
+    Vec2 location; // design units, y up
+    Vec2 previous; // the location at the previous event of this touch
+    Vec2 start;    // where the touch began
     Vec2 delta() const { return location - previous; }
 };
 

@@ -28,69 +28,95 @@ Rect transformRect(const Rect& r, const Affine& m) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Node::Node() : orderOfArrival_(Director::get().nextArrival()) {}
+namespace {
+int64_t gLiveNodes = 0;
+}
+
+int64_t Node::liveCount() { return gLiveNodes; }
+
+Node::Node() : orderOfArrival_(Director::get().nextArrival()) { ++gLiveNodes; }
 
 Node::~Node() {
-    for (auto& a : actions_) a->target_ = nullptr;
-    for (auto& s : schedules_) s->cancelled = true;
-    if (tickerSlot_ >= 0) Director::get().removeTicker(this);
-    for (auto& c : children_) c->parent_ = nullptr;
-    for (auto& l : touchListeners_) l->owner_ = nullptr;
-    for (auto& l : keyListeners_) l->owner_ = nullptr;
+    --gLiveNodes;
+    for (auto& a : actions_)
+        a->target_ = nullptr;
+    for (auto& s : schedules_)
+        s->cancelled = true;
+    if (tickerSlot_ >= 0)
+        Director::get().removeTicker(this);
+    for (auto& c : children_)
+        c->parent_ = nullptr;
+    for (auto& l : touchListeners_)
+        l->owner_ = nullptr;
+    for (auto& l : keyListeners_)
+        l->owner_ = nullptr;
 }
 
 // --- Tree ------------------------------------------------------------------------------------------------
 
 void Node::addChild(Ptr<Node> child, int z, int tag) {
-    if (!child || child.get() == this) return;
-    if (child->parent_) child->removeFromParent(false);
+    if (!child || child.get() == this)
+        return;
+    if (child->parent_)
+        child->removeFromParent(false);
     child->parent_ = this;
     child->z_ = z;
-    if (tag != kNoTag) child->tag_ = tag;
+    if (tag != kNoTag)
+        child->tag_ = tag;
     child->orderOfArrival_ = Director::get().nextArrival();
     children_.push_back(child);
     childrenSorted_ = false;
-    if (scene_) child->setSceneRecursive(scene_, true);
+    if (scene_)
+        child->setSceneRecursive(scene_, true);
 }
 
 void Node::removeFromParent(bool cleanupToo) {
-    if (parent_) parent_->removeChild(this, cleanupToo);
+    if (parent_)
+        parent_->removeChild(this, cleanupToo);
 }
 
 void Node::removeChild(Node* child, bool cleanupToo) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr<Node>& c) { return c.get() == child; });
-    if (it == children_.end()) return;
+    if (it == children_.end())
+        return;
     Ptr<Node> keep = *it; // the child may be destroyed only after it has been detached cleanly
-    if (scene_) child->setSceneRecursive(nullptr, false);
-    if (cleanupToo) child->cleanup();
+    if (scene_)
+        child->setSceneRecursive(nullptr, false);
+    if (cleanupToo)
+        child->cleanup();
     child->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), keep));
 }
 
 void Node::removeChildByTag(int tag, bool cleanupToo) {
-    if (Node* c = childByTag(tag)) removeChild(c, cleanupToo);
+    if (Node* c = childByTag(tag))
+        removeChild(c, cleanupToo);
 }
 
 void Node::removeAllChildren(bool cleanupToo) {
     auto old = std::move(children_);
     children_.clear();
     for (auto& c : old) {
-        if (scene_) c->setSceneRecursive(nullptr, false);
-        if (cleanupToo) c->cleanup();
+        if (scene_)
+            c->setSceneRecursive(nullptr, false);
+        if (cleanupToo)
+            c->cleanup();
         c->parent_ = nullptr;
     }
 }
 
 Node* Node::childByTag(int tag) const {
     for (auto& c : children_)
-        if (c->tag_ == tag) return c.get();
+        if (c->tag_ == tag)
+            return c.get();
     return nullptr;
 }
 
 void Node::setSceneRecursive(Scene* s, bool entering) {
     if (!entering) {
         // Children leave before their parent, mirroring how they entered.
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->setSceneRecursive(s, false);
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->setSceneRecursive(s, false);
         onExit();
         scene_ = nullptr;
         return;
@@ -100,21 +126,27 @@ void Node::setSceneRecursive(Scene* s, bool entering) {
     // A child added during onEnter enters through addChild already; walk a snapshot.
     auto snapshot = children_;
     for (auto& c : snapshot)
-        if (c->parent_ == this && c->scene_ != s) c->setSceneRecursive(s, true);
+        if (c->parent_ == this && c->scene_ != s)
+            c->setSceneRecursive(s, true);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
-    for (auto& c : children_) c->cleanup();
+    for (auto& c : children_)
+        c->cleanup();
 }
 
 // --- Transform -------------------------------------------------------------------------------------------
 
 const Affine& Node::localTransform() const {
-    if (!transformDirty_) return local_;
+    if (!transformDirty_)
+        return local_;
     float sx = scaleX_, sy = scaleY_;
-    if (turn_ != 0) sx *= std::cos(turn_ * std::numbers::pi_v<float> / 180.0f);
+    if (turn_ != 0) {
+        float c = std::cos(turn_ * std::numbers::pi_v<float> / 180.0f);
+        sx *= std::fabs(c) < 1e-6f ? 0.0f : c; // edge-on at 90 degrees: nothing to see or touch
+    }
     float rad = -rotation_ * std::numbers::pi_v<float> / 180.0f; // clockwise on a y-up screen
     float cr = std::cos(rad), sr = std::sin(rad);
     Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
@@ -131,15 +163,19 @@ const Affine& Node::localTransform() const {
 
 Affine Node::worldTransform() const {
     Affine m = localTransform();
-    for (Node* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
+    for (Node* p = parent_; p; p = p->parent_)
+        m = p->localTransform() * m;
     return m;
 }
 
-Rect Node::boundingBox() const { return transformRect({0, 0, contentSize_.width, contentSize_.height}, localTransform()); }
+Rect Node::boundingBox() const {
+    return transformRect({0, 0, contentSize_.width, contentSize_.height}, localTransform());
+}
 
 bool Node::tryConvertToNodeSpace(Vec2 world, Vec2& local) const {
     Affine inv;
-    if (!worldTransform().invert(inv)) return false;
+    if (!worldTransform().invert(inv))
+        return false;
     local = inv.apply(world);
     return true;
 }
@@ -153,16 +189,19 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return worldTransform().apply
 
 bool Node::hitTest(Vec2 world) const {
     Vec2 local;
-    if (!tryConvertToNodeSpace(world, local)) return false;
+    if (!tryConvertToNodeSpace(world, local))
+        return false;
     return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(local);
 }
 
 // --- Order and look --------------------------------------------------------------------------------------
 
 void Node::setZOrder(int z) {
-    if (z == z_) return;
+    if (z == z_)
+        return;
     z_ = z;
-    if (parent_) parent_->childrenSorted_ = false;
+    if (parent_)
+        parent_->childrenSorted_ = false;
 }
 
 const std::vector<Ptr<Node>>& Node::sortedChildren() const {
@@ -178,7 +217,8 @@ const std::vector<Ptr<Node>>& Node::sortedChildren() const {
 
 uint8_t Node::displayedOpacity() const {
     int o = opacity_;
-    for (Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = o * p->opacity_ / 255;
+    for (Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+        o = o * p->opacity_ / 255;
     return uint8_t(o);
 }
 
@@ -195,7 +235,8 @@ Color3B Node::displayedColor() const {
 // --- Actions ---------------------------------------------------------------------------------------------
 
 Action* Node::runAction(Ptr<Action> action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     action->target_ = this;
     action->stopped_ = false;
     actions_.push_back(action);
@@ -209,7 +250,8 @@ void Node::stopAllActions() {
     for (auto& a : old)
         if (!a->stopped_) {
             a->stopped_ = true;
-            if (a->started_) a->stop();
+            if (a->started_)
+                a->stop();
         }
 }
 
@@ -219,22 +261,26 @@ void Node::stopAction(Action* action) {
             Ptr<Action> keep = *it;
             actions_.erase(it);
             keep->stopped_ = true;
-            if (keep->started_) keep->stop();
+            if (keep->started_)
+                keep->stop();
             return;
         }
 }
 
 void Node::stopActionByTag(int tag) {
-    if (Action* a = actionByTag(tag)) stopAction(a);
+    if (Action* a = actionByTag(tag))
+        stopAction(a);
 }
 
 void Node::stopAllActionsByTag(int tag) {
-    while (Action* a = actionByTag(tag)) stopAction(a);
+    while (Action* a = actionByTag(tag))
+        stopAction(a);
 }
 
 Action* Node::actionByTag(int tag) const {
     for (auto& a : actions_)
-        if (a->tag_ == tag && !a->stopped_) return a.get();
+        if (a->tag_ == tag && !a->stopped_)
+            return a.get();
     return nullptr;
 }
 
@@ -243,7 +289,8 @@ size_t Node::runningActionCount() const {
 }
 
 void Node::updateActions(float dt) {
-    if (actions_.empty()) return;
+    if (actions_.empty())
+        return;
     // Actions started during this update wait for the next one; stopped ones are skipped.
     size_t n = actions_.size();
     Ptr<Action> scratch[16];
@@ -253,18 +300,22 @@ void Node::updateActions(float dt) {
         heap.assign(actions_.begin(), actions_.end());
         list = heap.data();
     } else {
-        for (size_t i = 0; i < n; ++i) scratch[i] = actions_[i];
+        for (size_t i = 0; i < n; ++i)
+            scratch[i] = actions_[i];
     }
     for (size_t i = 0; i < n; ++i) {
         Action* a = list[i].get();
-        if (paused_ || !scene_) break;
-        if (a->stopped_ || a->target_ != this) continue;
+        if (paused_ || !scene_)
+            break;
+        if (a->stopped_ || a->target_ != this)
+            continue;
         if (!a->started_) {
             a->started_ = true;
             a->start(this);
         }
         a->step(dt);
-        if (!a->stopped_ && a->isDone()) stopAction(a);
+        if (!a->stopped_ && a->isDone())
+            stopAction(a);
     }
 }
 
@@ -303,7 +354,8 @@ void Node::unschedule(const std::string& key) {
 }
 
 void Node::unscheduleAll() {
-    for (auto& s : schedules_) s->cancelled = true;
+    for (auto& s : schedules_)
+        s->cancelled = true;
     schedules_.clear();
 }
 
@@ -312,7 +364,8 @@ bool Node::isScheduled(const std::string& key) const {
 }
 
 void Node::registerTicker() {
-    if (tickerSlot_ < 0) Director::get().addTicker(this);
+    if (tickerSlot_ < 0)
+        Director::get().addTicker(this);
 }
 
 // --- Pausing ---------------------------------------------------------------------------------------------
@@ -323,20 +376,24 @@ void Node::resume() { paused_ = false; }
 // --- Input -----------------------------------------------------------------------------------------------
 
 void Node::addTouchListener(Ptr<TouchListener> l) {
-    if (!l) return;
+    if (!l)
+        return;
     l->owner_ = this;
     touchListeners_.push_back(std::move(l));
 }
 
 void Node::addKeyListener(Ptr<KeyListener> l) {
-    if (!l) return;
+    if (!l)
+        return;
     l->owner_ = this;
     keyListeners_.push_back(std::move(l));
 }
 
 void Node::removeListeners() {
-    for (auto& l : touchListeners_) l->owner_ = nullptr;
-    for (auto& l : keyListeners_) l->owner_ = nullptr;
+    for (auto& l : touchListeners_)
+        l->owner_ = nullptr;
+    for (auto& l : keyListeners_)
+        l->owner_ = nullptr;
     touchListeners_.clear();
     keyListeners_.clear();
 }
@@ -345,7 +402,8 @@ void Node::removeListeners() {
 
 void Node::visit(RenderQueue& queue, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
                  bool parentCascadesOpacity, bool parentCascadesColor) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     Affine world = parentWorld * localTransform();
     uint8_t op = parentCascadesOpacity ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
     Color3B col = color_;
@@ -358,7 +416,8 @@ void Node::visit(RenderQueue& queue, const Affine& parentWorld, uint8_t parentOp
     for (; i < kids.size() && kids[i]->z_ < 0; ++i)
         kids[i]->visit(queue, world, op, col, cascadeOpacity_, cascadeColor_);
     draw(queue, world, Color4B(col, op));
-    for (; i < kids.size(); ++i) kids[i]->visit(queue, world, op, col, cascadeOpacity_, cascadeColor_);
+    for (; i < kids.size(); ++i)
+        kids[i]->visit(queue, world, op, col, cascadeOpacity_, cascadeColor_);
 }
 
 void Node::draw(RenderQueue&, const Affine&, Color4B) {}

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     ~Node() override;
 
     static Ptr<Node> create() { return make<Node>(); }
+    /// How many nodes exist right now, in a tree or not.
+    static int64_t liveCount();
 
     // --- Tree -------------------------------------------------------------------------------------------
     void addChild(Ptr<Node> child, int z = 0, int tag = kNoTag);
@@ -44,31 +47,63 @@ public:
     bool isRunning() const { return scene_ != nullptr; }
 
     // --- Transform --------------------------------------------------------------------------------------
-    void setPosition(Vec2 p) { position_ = p; dirty(); }
+    void setPosition(Vec2 p) {
+        position_ = p;
+        dirty();
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
     Vec2 position() const { return position_; }
-    void setAnchor(Vec2 a) { anchor_ = a; dirty(); }
+    void setAnchor(Vec2 a) {
+        anchor_ = a;
+        dirty();
+    }
     Vec2 anchor() const { return anchor_; }
     /// When set, the position places the node's lower-left corner while scale and rotation still pivot
     /// about the anchor (layers work this way).
-    void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; dirty(); }
-    void setScale(float s) { scaleX_ = scaleY_ = s; dirty(); }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty(); }
-    void setScaleX(float s) { scaleX_ = s; dirty(); }
-    void setScaleY(float s) { scaleY_ = s; dirty(); }
+    void setIgnoreAnchorForPosition(bool v) {
+        ignoreAnchor_ = v;
+        dirty();
+    }
+    void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        dirty();
+    }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        dirty();
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        dirty();
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        dirty();
+    }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     /// Only meaningful when both scales are equal.
     float scale() const { return scaleX_; }
-    void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; dirty(); }
+    void setRotation(float degreesClockwise) {
+        rotation_ = degreesClockwise;
+        dirty();
+    }
     float rotation() const { return rotation_; }
     /// A turn about the vertical axis through the anchor, in degrees: the node is squashed by its cosine and
     /// mirrored past 90 degrees.
-    void setTurn(float degrees) { turn_ = degrees; dirty(); }
+    void setTurn(float degrees) {
+        turn_ = degrees;
+        dirty();
+    }
     float turn() const { return turn_; }
-    void setContentSize(Size s) { contentSize_ = s; dirty(); onContentSizeChanged(); }
+    void setContentSize(Size s) {
+        contentSize_ = s;
+        dirty();
+        onContentSizeChanged();
+    }
     Size contentSize() const { return contentSize_; }
 
     /// The transform from this node's space to its parent's.
@@ -150,8 +185,8 @@ public:
 
     // --- Drawing ----------------------------------------------------------------------------------------
     /// Draws the subtree: children of negative z, this node, then the rest.
-    void visit(RenderQueue& queue, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
-               bool parentCascadesOpacity, bool parentCascadesColor);
+    virtual void visit(RenderQueue& queue, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
+                       bool parentCascadesOpacity, bool parentCascadesColor);
     /// Draws this node alone, with its world transform and colour as drawn.
     virtual void draw(RenderQueue& queue, const Affine& world, Color4B color);
     /// Children in drawing order (stable by z, then by the order added).

@@ -14,18 +14,21 @@ public:
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
     virtual ~RefCounted() {
-        if (alive_) *alive_ = false;
+        if (alive_)
+            *alive_ = false;
     }
 
     void retain() const { ++refs_; }
     void release() const {
-        if (--refs_ == 0) delete this;
+        if (--refs_ == 0)
+            delete this;
     }
     int32_t refCount() const { return refs_; }
 
     /// A shared flag that stays true while the object lives (used by Weak).
     std::shared_ptr<bool> aliveToken() const {
-        if (!alive_) alive_ = std::make_shared<bool>(true);
+        if (!alive_)
+            alive_ = std::make_shared<bool>(true);
         return alive_;
     }
 
@@ -39,7 +42,8 @@ public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     Ptr(T* p) : p_(p) {
-        if (p_) p_->retain();
+        if (p_)
+            p_->retain();
     }
     Ptr(const Ptr& o) : Ptr(o.p_) {}
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -50,7 +54,8 @@ public:
         return *this;
     }
     void reset() {
-        if (T* p = std::exchange(p_, nullptr)) p->release();
+        if (T* p = std::exchange(p_, nullptr))
+            p->release();
     }
     T* get() const { return p_; }
     T* operator->() const { return p_; }

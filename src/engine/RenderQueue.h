@@ -23,9 +23,9 @@ public:
     enum class Kind : uint8_t { Quads, ClipBegin, ClipContent, ClipEnd };
     struct Command {
         Kind kind;
-        Texture* texture; // Quads: every quad of the command uses it
-        uint32_t first;   // index of the first quad
-        uint32_t count;   // number of quads
+        Texture* texture;     // Quads: every quad of the command uses it
+        uint32_t first;       // index of the first quad
+        uint32_t count;       // number of quads
         float alphaThreshold; // ClipBegin: stencil pixels with alpha above this count
         bool inverted;        // ClipBegin: draw where the stencil is not
     };

@@ -22,7 +22,8 @@ Layer::Layer() {
 
 namespace {
 void fill(RenderQueue& q, const Affine& m, Size s, Color4B bottom, Color4B top) {
-    Vec2 p0 = m.apply({0, 0}), p1 = m.apply({s.width, 0}), p2 = m.apply({s.width, s.height}), p3 = m.apply({0, s.height});
+    Vec2 p0 = m.apply({0, 0}), p1 = m.apply({s.width, 0}), p2 = m.apply({s.width, s.height}),
+         p3 = m.apply({0, s.height});
     const Vertex v[4] = {{p0.x, p0.y, 0, 1, bottom.r, bottom.g, bottom.b, bottom.a},
                          {p1.x, p1.y, 1, 1, bottom.r, bottom.g, bottom.b, bottom.a},
                          {p2.x, p2.y, 1, 0, top.r, top.g, top.b, top.a},
@@ -44,7 +45,8 @@ ColorLayer::ColorLayer(Color4B c) {
 ColorLayer::ColorLayer(Color4B c, float w, float h) : ColorLayer(c) { setContentSize({w, h}); }
 
 void ColorLayer::draw(RenderQueue& q, const Affine& world, Color4B color) {
-    if (color.a == 0) return;
+    if (color.a == 0)
+        return;
     fill(q, world, contentSize(), color, color);
 }
 
@@ -52,7 +54,8 @@ GradientLayer::GradientLayer(Color4B s, Color4B e) : start_(s), end_(e) {}
 
 void GradientLayer::draw(RenderQueue& q, const Affine& world, Color4B color) {
     Color4B b = times(start_, color), t = times(end_, color);
-    if (b.a == 0 && t.a == 0) return;
+    if (b.a == 0 && t.a == 0)
+        return;
     fill(q, world, contentSize(), b, t);
 }
 

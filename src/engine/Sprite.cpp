@@ -39,7 +39,8 @@ Ptr<Sprite> Sprite::createWithFrame(const std::string& frameName) {
 }
 
 Ptr<Sprite> Sprite::createWithTexture(Ptr<Texture> texture, Rect rect) {
-    if (!texture) return make<Sprite>(nullptr);
+    if (!texture)
+        return make<Sprite>(nullptr);
     auto s = make<Sprite>(make<SpriteFrame>(texture, rect));
     s->imageName_ = texture->name();
     return s;
@@ -54,12 +55,14 @@ Ptr<Sprite> Sprite::createEmpty() { return make<Sprite>(); }
 
 void Sprite::setFrame(Ptr<SpriteFrame> frame) {
     frame_ = std::move(frame);
-    if (frame_) setContentSize(frame_->size());
+    if (frame_)
+        setContentSize(frame_->size());
 }
 
 bool Sprite::setFile(const std::string& file) {
     auto t = textures::get(file);
-    if (!t) return false;
+    if (!t)
+        return false;
     setFrame(make<SpriteFrame>(t, Rect{0, 0, float(t->width()), float(t->height())}));
     imageName_ = file;
     return true;
@@ -67,14 +70,16 @@ bool Sprite::setFile(const std::string& file) {
 
 bool Sprite::setFrameName(const std::string& frameName) {
     auto f = sheets::frame(frameName);
-    if (!f) return false;
+    if (!f)
+        return false;
     setFrame(f);
     imageName_ = frameName;
     return true;
 }
 
 void Sprite::setTexture(Ptr<Texture> texture) {
-    if (!texture) return;
+    if (!texture)
+        return;
     imageName_ = texture->name();
     setFrame(make<SpriteFrame>(texture, Rect{0, 0, float(texture->width()), float(texture->height())}));
 }
@@ -82,9 +87,11 @@ void Sprite::setTexture(Ptr<Texture> texture) {
 void Sprite::draw(RenderQueue& q, const Affine& world, Color4B color) { drawPart(q, world, color, {0, 0, 1, 1}); }
 
 void Sprite::drawPart(RenderQueue& q, const Affine& world, Color4B color, Rect part) const {
-    if (!frame_ || color.a == 0 || part.size.width <= 0 || part.size.height <= 0) return;
+    if (!frame_ || color.a == 0 || part.size.width <= 0 || part.size.height <= 0)
+        return;
     Texture* tex = frame_->texture();
-    if (!tex || tex->width() == 0 || tex->height() == 0) return;
+    if (!tex || tex->width() == 0 || tex->height() == 0)
+        return;
     Size cs = contentSize();
     float x0 = part.minX() * cs.width, x1 = part.maxX() * cs.width;
     float y0 = part.minY() * cs.height, y1 = part.maxY() * cs.height;
@@ -94,8 +101,10 @@ void Sprite::drawPart(RenderQueue& q, const Affine& world, Color4B color, Rect p
     float u0 = (r.minX() + part.minX() * r.size.width) / tw, u1 = (r.minX() + part.maxX() * r.size.width) / tw;
     float v0 = (r.minY() + (1 - part.minY()) * r.size.height) / th;
     float v1 = (r.minY() + (1 - part.maxY()) * r.size.height) / th;
-    if (flipX_) std::swap(u0, u1);
-    if (flipY_) std::swap(v0, v1);
+    if (flipX_)
+        std::swap(u0, u1);
+    if (flipY_)
+        std::swap(v0, v1);
     Vec2 p0 = world.apply({x0, y0}), p1 = world.apply({x1, y0}), p2 = world.apply({x1, y1}), p3 = world.apply({x0, y1});
     const Vertex v[4] = {{p0.x, p0.y, u0, v0, color.r, color.g, color.b, color.a},
                          {p1.x, p1.y, u1, v0, color.r, color.g, color.b, color.a},
@@ -110,7 +119,8 @@ namespace {
 
 Ptr<Texture> loadPicture(const std::string& name, bool background) {
     auto bytes = files::readPackaged(name);
-    if (!bytes) return nullptr;
+    if (!bytes)
+        return nullptr;
     int w = 0, h = 0;
     if (!image::pngSize(*bytes, w, h)) {
         // Not a PNG: decode now to learn the size.
@@ -134,7 +144,8 @@ Ptr<Texture> loadPicture(const std::string& name, bool background) {
         }
         return std::move(*px);
     });
-    if (background) tex->decodeInBackground();
+    if (background)
+        tex->decodeInBackground();
     return tex;
 }
 
@@ -149,9 +160,11 @@ namespace textures {
 
 Ptr<Texture> get(const std::string& file) {
     auto& cache = pictureCache();
-    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    if (auto it = cache.find(file); it != cache.end())
+        return it->second;
     auto tex = loadPicture(file, false);
-    if (tex) cache.emplace(file, tex);
+    if (tex)
+        cache.emplace(file, tex);
     return tex;
 }
 
@@ -184,7 +197,8 @@ SheetCache& sheetCache() {
 
 bool parseRect(const char* s, Rect& r) {
     float x, y, w, h;
-    if (std::sscanf(s, " { { %f , %f } , { %f , %f } }", &x, &y, &w, &h) != 4) return false;
+    if (std::sscanf(s, " { { %f , %f } , { %f , %f } }", &x, &y, &w, &h) != 4)
+        return false;
     r = {x, y, w, h};
     return true;
 }
@@ -197,7 +211,8 @@ std::string folderOf(const std::string& path) {
 // The value element that follows <key>name</key> in a property-list dict.
 pugi::xml_node valueOf(pugi::xml_node dict, const char* key) {
     for (auto k = dict.child("key"); k; k = k.next_sibling("key"))
-        if (std::string_view(k.text().get()) == key) return k.next_sibling();
+        if (std::string_view(k.text().get()) == key)
+            return k.next_sibling();
     return {};
 }
 
@@ -206,7 +221,8 @@ pugi::xml_node valueOf(pugi::xml_node dict, const char* key) {
 struct SheetLoader {
     static Ptr<Sheet> load(const std::string& plist) {
         auto text = files::readPackaged(plist);
-        if (!text) return nullptr;
+        if (!text)
+            return nullptr;
         pugi::xml_document doc;
         if (!doc.load_buffer(text->data(), text->size())) {
             warn("sheet %s is not a property list", plist.c_str());
@@ -220,7 +236,8 @@ struct SheetLoader {
             return nullptr;
         }
         auto tex = loadPicture(folderOf(plist) + textureFile, true);
-        if (!tex) return nullptr;
+        if (!tex)
+            return nullptr;
         auto sheet = make<Sheet>();
         sheet->path_ = plist;
         sheet->texture_ = tex;
@@ -228,7 +245,8 @@ struct SheetLoader {
         for (auto k = frames.child("key"); k; k = k.next_sibling("key")) {
             auto dict = k.next_sibling();
             Rect r;
-            if (!parseRect(valueOf(dict, "frame").text().get(), r)) continue;
+            if (!parseRect(valueOf(dict, "frame").text().get(), r))
+                continue;
             sheet->frames_.emplace(k.text().get(), make<SpriteFrame>(tex, r));
         }
         return sheet;
@@ -239,17 +257,21 @@ namespace sheets {
 
 Ptr<Sheet> load(const std::string& plist) {
     auto& c = sheetCache();
-    if (auto it = c.sheets.find(plist); it != c.sheets.end()) return it->second;
+    if (auto it = c.sheets.find(plist); it != c.sheets.end())
+        return it->second;
     auto sheet = SheetLoader::load(plist);
-    if (!sheet) return nullptr;
+    if (!sheet)
+        return nullptr;
     c.sheets.emplace(plist, sheet);
-    for (auto& [name, frame] : sheet->frames()) c.frames[name] = frame;
+    for (auto& [name, frame] : sheet->frames())
+        c.frames[name] = frame;
     return sheet;
 }
 
 Ptr<SpriteFrame> frame(const std::string& name) {
     auto& c = sheetCache();
-    if (auto it = c.frames.find(name); it != c.frames.end()) return it->second;
+    if (auto it = c.frames.find(name); it != c.frames.end())
+        return it->second;
     reportMissing(name);
     return nullptr;
 }
@@ -265,7 +287,8 @@ void purgeUnused() {
         }
         for (auto& [name, frame] : it->second->frames()) {
             auto f = c.frames.find(name);
-            if (f != c.frames.end() && f->second == frame) c.frames.erase(f);
+            if (f != c.frames.end() && f->second == frame)
+                c.frames.erase(f);
         }
         it = c.sheets.erase(it);
     }

@@ -21,4 +21,8 @@ void enterBackground() {
 
 void enterForeground() { eng::Director::get().startAnimation(); }
 
+// No game runs yet: nothing is being played and nothing has been scored.
+int gameState() { return 0; }
+int currentScore() { return 0; }
+
 } // namespace quibbet

@@ -10,4 +10,8 @@ void launch();
 void enterBackground();
 void enterForeground();
 
+/// What a host may look at: the game state (0 not playing, 1 playing, 2 over) and the current score.
+int gameState();
+int currentScore();
+
 } // namespace quibbet

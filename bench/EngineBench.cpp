@@ -1,0 +1,104 @@
+// quibbet-bench: what a frame costs on the CPU before GL, how many draw calls it makes, and what one call
+// of a millisecond schedule costs.
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "engine/RenderQueue.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace eng;
+
+constexpr int kSprites = 1000, kPictures = 8, kLabels = 50;
+
+std::vector<Ptr<Texture>> pictures() {
+    std::vector<Ptr<Texture>> out;
+    for (int i = 0; i < kPictures; ++i) {
+        Pixels p{24 + i * 4, 24 + i * 4, {}};
+        p.rgba.assign(size_t(p.width * p.height * 4), uint8_t(255));
+        for (size_t k = 0; k < p.rgba.size(); k += 4)
+            p.rgba[k] = uint8_t(i * 30);
+        out.push_back(make<Texture>("bench" + std::to_string(i), std::move(p)));
+    }
+    return out;
+}
+
+/// A scene of moving sprites of mixed pictures and a column of labels.
+Ptr<Scene> busyScene() {
+    auto scene = Scene::create();
+    auto pics = pictures();
+    for (int i = 0; i < kSprites; ++i) {
+        auto s = Sprite::createWithTexture(pics[size_t(i % kPictures)]);
+        s->setPosition(float(i % 40) * 16, float(i / 40) * 45);
+        s->setRotation(float(i % 90));
+        s->runAction(repeatForever(sequence(moveBy(0.5f, {20, 10}), moveBy(0.5f, {-20, -10}))));
+        scene->addChild(s);
+    }
+    for (int i = 0; i < kLabels; ++i) {
+        auto l = Label::create("Score " + std::to_string(i * 37), "fonts/Lato-Regular.ttf", 28);
+        l->setPosition(320, 40 + float(i) * 21);
+        scene->addChild(l, 1);
+    }
+    return scene;
+}
+
+void FrameBeforeGL(benchmark::State& state) {
+    auto& d = Director::get();
+    d.reset();
+    d.runScene(busyScene());
+    RenderQueue queue;
+    for (auto _ : state) {
+        d.step();
+        d.draw(queue);
+        benchmark::DoNotOptimize(queue.quadCount());
+    }
+    state.counters["quads"] = double(queue.quadCount());
+    // Draw calls, measured on the real renderer when a GL context can be had.
+    if (auto window = Window::offscreen(640, 1136)) {
+        if (auto renderer = Renderer::create()) {
+            renderer->render(queue, 640, 1136, {0, 0, 0, 255});
+            renderer->render(queue, 640, 1136, {0, 0, 0, 255});
+            state.counters["drawCalls"] = renderer->drawCalls();
+        }
+    }
+    d.reset();
+}
+BENCHMARK(FrameBeforeGL)->Unit(benchmark::kMicrosecond);
+
+void MillisecondSchedule(benchmark::State& state) {
+    auto& d = Director::get();
+    d.reset();
+    auto scene = Scene::create();
+    auto node = Node::create();
+    scene->addChild(node);
+    int64_t calls = 0;
+    node->schedule([&](float) { ++calls; }, 0.001f, "tick");
+    d.runScene(scene);
+    for (auto _ : state)
+        d.step();
+    // Each step makes 16 or 17 calls: items per second is calls per second.
+    state.SetItemsProcessed(calls);
+    d.reset();
+}
+BENCHMARK(MillisecondSchedule);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    files::setSearchPaths({((ec ? std::filesystem::path(argv[0]) : exe).parent_path() / "assets").string()});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
