@@ -16,7 +16,7 @@ enum class VAlign { Top, Center, Bottom };
 class Font;
 
 class Label : public Node {
-  public:
+public:
     /// `box`: a width of 0 does not wrap, a height of 0 fits the text; text taller than the box still shows.
     Label(const std::string& text, const std::string& font, float size, Size box = {}, HAlign h = HAlign::Left,
           VAlign v = VAlign::Top);
@@ -57,7 +57,7 @@ class Label : public Node {
 
     void draw(RenderQueue& queue, const Affine& world, Color4B color) override;
 
-  private:
+private:
     /// Lays the text out again and sets the content size; every setter calls it, so sizes are known at once.
     void update();
     Font* font() const;

@@ -12,7 +12,7 @@
 namespace eng {
 
 class Window {
-  public:
+public:
     virtual ~Window() = default;
     /// A visible window of the given pixel size; null (with one line on standard error) when no display.
     static std::unique_ptr<Window> open(const std::string& title, int width, int height);

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kLato = "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
 
 class LabelTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!files::exists(kLato))
             GTEST_SKIP() << "Lato (fonts-lato) is not installed";

@@ -43,7 +43,7 @@ void rect(RenderQueue& q, Texture* t, Rect r, Color4B c = {255, 255, 255, 255}) 
 }
 
 class RenderTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         window_ = Window::offscreen(kW, kH);
         if (window_)

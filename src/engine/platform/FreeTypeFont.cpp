@@ -36,7 +36,7 @@ FT_Library library() {
 }
 
 class FreeTypeFont final : public Font {
-  public:
+public:
     FreeTypeFont(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
     ~FreeTypeFont() override {
         if (face_)
@@ -116,7 +116,7 @@ class FreeTypeFont final : public Font {
         return c.raster.texture ? &c.raster : nullptr;
     }
 
-  private:
+private:
     Raster render(uint32_t glyph, int pixelSize, bool bold) {
         Raster r;
         if (FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize)) != 0)

@@ -141,7 +141,7 @@ GLuint newTexture(int w, int h, const void* data) {
 }
 
 class GLRenderer final : public Renderer {
-  public:
+public:
     bool init();
     ~GLRenderer() override;
     void render(const RenderQueue& queue, int pixelWidth, int pixelHeight, Color4B clear) override;
@@ -154,7 +154,7 @@ class GLRenderer final : public Renderer {
         released_.push_back(slot);
     }
 
-  private:
+private:
     Slot* place(Texture* texture);
     void upload(Slot* slot, const Pixels& px);
     bool allocate(Slot* slot, int w, int h);

@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 
 class SdlWindow final : public Window {
-  public:
+public:
     ~SdlWindow() override {
         if (context_)
             SDL_GL_DeleteContext(context_);
@@ -76,7 +76,7 @@ class SdlWindow final : public Window {
         return !closed_;
     }
 
-  private:
+private:
     // Window coordinates (top-left origin) to design units, stretched to the whole window.
     Vec2 design(float x, float y) const {
         int w = 0, h = 0;
