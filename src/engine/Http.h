@@ -8,10 +8,10 @@
 namespace eng::http {
 
 struct Response {
-    bool ok = false;        // a 2xx answer within the limits
-    long status = 0;        // HTTP status, 0 when there was none
-    std::string body;       // the bytes of the answer
-    std::string error;      // why it failed, when it did
+    bool ok = false;   // a 2xx answer within the limits
+    long status = 0;   // HTTP status, 0 when there was none
+    std::string body;  // the bytes of the answer
+    std::string error; // why it failed, when it did
 };
 
 struct Limits {

@@ -3,13 +3,16 @@
 /// random numbers, debug output and a trace of sounds, vibrations and missing files.
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
 
 namespace eng {
 
-/// Printf-style debug line to standard output (the module's only log).
+/// Where debug lines go: standard output unless a host says otherwise.
+void setDebugStream(std::FILE* stream);
+/// Printf-style debug line to the debug stream (the module's only log).
 void debugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// Says once on standard error that a packaged picture, sound, font, frame or text is missing.
 void reportMissing(std::string_view what);
