@@ -105,4 +105,16 @@ TEST(Http, OtherSchemesAreRefusedWithoutTouchingTheNetwork) {
         EXPECT_FALSE(got.error.empty());
     }
     EXPECT_EQ(server.connections(), 0);
+
+    // A redirect to another scheme is not followed either: the one connection is the redirecting answer.
+    int calls = 0;
+    http::get(server.url("/redirect?ftp://127.0.0.1:" + port + "/"), [&](const http::Response& r) {
+        ++calls;
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 302);
+    });
+    http::waitIdle();
+    http::deliver();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(server.connections(), 1);
 }
