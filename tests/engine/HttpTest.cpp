@@ -57,6 +57,7 @@ TEST(Http, FailuresAreReportedAsFailures) {
         {"declared body over the limit", server.url("/big?5000"), 200},
         {"streamed body over the limit", server.url("/stream?200000"), 200},
         {"redirect to another scheme", server.url("/redirect?file:///etc/hostname"), 302},
+        {"endless redirects", server.url("/loop"), 302},
         {"unreachable port", "http://127.0.0.1:1/", 0},
     };
     for (const auto& c : cases) {
