@@ -6,10 +6,12 @@
 #include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/ListView.h"
 #include "engine/RenderQueue.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Widgets.h"
 #include "engine/Window.h"
 
 #include <gtest/gtest.h>
@@ -300,7 +302,7 @@ TEST_F(RenderTest, ASceneOfSpritesAndLabelsLooksRight) {
         scene->addChild(s);
     }
     auto board = Node::create();
-    board->setPosition(320, 620);
+    board->setPosition(320, 640);
     board->setRotation(15);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
@@ -318,12 +320,32 @@ TEST_F(RenderTest, ASceneOfSpritesAndLabelsLooksRight) {
         title->setLetterColor(k, tints[k % 4]);
     scene->addChild(title);
     auto small = Label::create("Sharp at 14: 0123456789", kLato, 14);
-    small->setPosition(320, 300);
+    small->setPosition(320, 380);
     small->setColor({0, 0, 0});
     scene->addChild(small);
+    auto bar = ProgressBar::create(Sprite::createWithTexture(solid({255, 255, 255, 255}, 400, 24)));
+    bar->setColor(tints[1]);
+    bar->setPercentage(60);
+    bar->setPosition(320, 340);
+    scene->addChild(bar);
+    // A list whose rows overflow its box below: the overflow must not show.
+    auto list = ListView::create();
+    list->setContentSize({560, 120});
+    list->setPosition(40, 190);
+    list->setScrollBarEnabled(false);
+    for (int i = 0; i < 6; ++i) {
+        auto row = ColorLayer::create(i % 2 ? Color4B{224, 224, 224, 255} : Color4B{200, 230, 201, 255});
+        row->setContentSize({560, 44});
+        auto text = Label::create("Row " + std::to_string(i + 1), kLato, 24);
+        text->setPosition(280, 22);
+        text->setColor({33, 33, 33});
+        row->addChild(text);
+        list->pushBackItem(row);
+    }
+    scene->addChild(list);
     auto bold = Label::create("Bold, large", kLato, 72);
     bold->setBold(true);
-    bold->setPosition(320, 180);
+    bold->setPosition(320, 90);
     bold->setColor({30, 136, 229});
     scene->addChild(bold);
 
@@ -334,12 +356,16 @@ TEST_F(RenderTest, ASceneOfSpritesAndLabelsLooksRight) {
     RenderQueue q;
     d.draw(q);
     const Pixels px = draw(q);
-    EXPECT_LE(renderer_->drawCalls(), 2);
+    EXPECT_LE(renderer_->drawCalls(), 5); // the list's clip takes a few
     EXPECT_EQ(title->lineCount(), 2);
     expectNear(at(px, 100, 1050), {229, 57, 53, 255});
     const Vec2 tile = board->convertToWorldSpace({-50, -50}); // row 1, column 1
     expectNear(at(px, tile.x, tile.y), {30, 136, 229, 255});
     expectNear(at(px, 20, 20), {245, 245, 245, 255});
+    expectNear(at(px, 150, 340), {67, 160, 71, 255});   // the bar's filled part
+    expectNear(at(px, 500, 340), {245, 245, 245, 255}); // and the rest
+    expectNear(at(px, 60, 300), {200, 230, 201, 255});  // the list's first row
+    expectNear(at(px, 60, 180), {245, 245, 245, 255});  // rows past its bottom stay hidden
     if (const char* dir = std::getenv("QB_SCREENSHOT_DIR"))
         image::savePng(px, std::string(dir) + "/scene.png");
     d.reset();
