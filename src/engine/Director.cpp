@@ -339,7 +339,7 @@ void Director::step() {
 
 void Director::draw(RenderQueue& queue) {
     queue.clear();
-    queue.setPixelScale(frameSize_.width / kDesignSize.width);
+    queue.setPixelScale(frameSize_.width / kDesignSize.width, frameSize_.height / kDesignSize.height);
     Scene* running = runningScene();
     if (!running)
         return;

@@ -31,13 +31,17 @@ public:
     virtual GlyphMetrics metrics(uint32_t glyph, bool bold) const = 0;
     virtual float kerning(uint32_t left, uint32_t right) const = 0;
 
-    /// The glyph's picture at a whole pixel size, white with alpha, with its box in pixels relative to the
-    /// pen (y up). Cached; null for a glyph with no ink.
+    /// The glyph's picture with the em `pixelWidth` pixels across and `pixelHeight` up (different when the frame
+    /// is stretched unevenly), white with alpha, with its box in whole pixels relative to the pen (y up). Sizes
+    /// count in 64ths of a pixel. Cached; null for a glyph with no ink.
     struct Raster {
         Ptr<Texture> texture;
         Rect box;
     };
-    virtual const Raster* raster(uint32_t glyph, int pixelSize, bool bold) = 0;
+    virtual const Raster* raster(uint32_t glyph, float pixelWidth, float pixelHeight, bool bold) = 0;
+    const Raster* raster(uint32_t glyph, float pixelSize, bool bold) {
+        return raster(glyph, pixelSize, pixelSize, bold);
+    }
 };
 
 } // namespace eng

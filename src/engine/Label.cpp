@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 
 constexpr uint32_t kReplacement = 0xFFFD;
-constexpr int kMaxPixelSize = 600;
+constexpr float kMaxPixelSize = 600;
 
 // Code points of UTF-8 text; every byte that does not begin a well-formed sequence becomes U+FFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& s) {
@@ -129,7 +129,7 @@ Font* Label::font() const {
 }
 
 void Label::update() {
-    drawnSize_ = 0;
+    drawnWidth_ = drawnHeight_ = 0;
     drawn_.clear();
     glyphs_.clear();
     Font* f = font();
@@ -243,28 +243,32 @@ void Label::update() {
 void Label::draw(RenderQueue& queue, const Affine& world, Color4B color) {
     if (glyphs_.empty() || color.a == 0)
         return;
-    const float ps = queue.pixelScale();
-    const float exact = size_ * ps * std::sqrt(std::fabs(world.determinant()));
-    if (!(exact > 0) || !std::isfinite(exact))
+    // Pixels that the em spans on screen along the label's own x and y axes.
+    const float sx = queue.pixelScale(), sy = queue.pixelScaleY();
+    const float ex = size_ * std::hypot(world.a * sx, world.b * sy);
+    const float ey = size_ * std::hypot(world.c * sx, world.d * sy);
+    if (!(ex > 0) || !(ey > 0) || !std::isfinite(ex * ey))
         return;
-    const int px = std::clamp(int(std::lround(exact)), 1, kMaxPixelSize);
-    if (px != drawnSize_) {
+    // Glyphs are rasterised at the size they have on screen, to a 64th of a pixel.
+    const float pw = std::clamp(std::round(ex * 64) / 64, 1.0f, kMaxPixelSize);
+    const float ph = std::clamp(std::round(ey * 64) / 64, 1.0f, kMaxPixelSize);
+    if (pw != drawnWidth_ || ph != drawnHeight_) {
         Font* f = font();
         drawn_.assign(glyphs_.size(), {});
         for (size_t i = 0; i < glyphs_.size(); ++i) {
             if (!f || glyphs_[i].box.size.width <= 0)
                 continue;
-            if (const Font::Raster* r = f->raster(glyphs_[i].index, px, bold_))
+            if (const Font::Raster* r = f->raster(glyphs_[i].index, pw, ph, bold_))
                 drawn_[i] = {r->texture, r->box};
         }
-        drawnSize_ = px;
+        drawnWidth_ = pw;
+        drawnHeight_ = ph;
     }
 
-    const float toLabel = size_ / float(px); // label units per glyph pixel
-    // Upright and unskewed: glyphs are placed on whole pixels, and at their own pixel size when the scale allows.
-    const bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
-    const bool uniform = upright && std::fabs(world.a - world.d) <= 1e-4f * world.a;
-    const bool pixelExact = uniform && std::fabs(exact / float(px) - 1) < 0.02f;
+    const float toX = size_ / pw, toY = size_ / ph; // label units per glyph pixel
+    // Upright: glyphs are placed on whole pixels, and drawn one texel a pixel when the size allows.
+    const bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0 && sx > 0 && sy > 0;
+    const bool pixelExact = upright && std::fabs(ex / pw - 1) < 0.02f && std::fabs(ey / ph - 1) < 0.02f;
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         const Drawn& d = drawn_[i];
         if (!d.texture)
@@ -272,13 +276,13 @@ void Label::draw(RenderQueue& queue, const Affine& world, Color4B color) {
         const Glyph& g = glyphs_[i];
         const Color3B rgb = g.hasColor ? g.color : Color3B{color.r, color.g, color.b};
         Vec2 p[4];
-        const Rect r(g.pen.x + d.box.minX() * toLabel, g.pen.y + d.box.minY() * toLabel, d.box.size.width * toLabel,
-                     d.box.size.height * toLabel);
-        if (upright && ps > 0) {
+        const Rect r(g.pen.x + d.box.minX() * toX, g.pen.y + d.box.minY() * toY, d.box.size.width * toX,
+                     d.box.size.height * toY);
+        if (upright) {
             Vec2 o = world.apply(r.origin);
-            o = {std::round(o.x * ps) / ps, std::round(o.y * ps) / ps};
-            const float w = pixelExact ? d.box.size.width / ps : r.size.width * world.a;
-            const float h = pixelExact ? d.box.size.height / ps : r.size.height * world.d;
+            o = {std::round(o.x * sx) / sx, std::round(o.y * sy) / sy};
+            const float w = pixelExact ? d.box.size.width / sx : r.size.width * world.a;
+            const float h = pixelExact ? d.box.size.height / sy : r.size.height * world.d;
             p[0] = o;
             p[1] = {o.x + w, o.y};
             p[2] = {o.x + w, o.y + h};

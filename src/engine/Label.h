@@ -85,8 +85,8 @@ private:
     int lines_ = 0;
     std::vector<Glyph> glyphs_;
     std::vector<std::pair<int, Color3B>> letterColors_;
-    std::vector<Drawn> drawn_; // one per glyph
-    int drawnSize_ = 0;        // the pixel size of drawn_; 0 when it must be made again
+    std::vector<Drawn> drawn_;               // one per glyph
+    float drawnWidth_ = 0, drawnHeight_ = 0; // the pixel size of drawn_; 0 when it must be made again
 };
 
 } // namespace eng

@@ -42,15 +42,20 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; } // four per quad
     size_t quadCount() const { return vertices_.size() / 4; }
     int clipDepth() const { return depth_; }
-    /// Pixels per design unit of the frame being drawn (text picks its glyph size from it).
-    void setPixelScale(float s) { pixelScale_ = s; }
+    /// Pixels per design unit of the frame being drawn, across and up (text picks its glyph size from them).
+    void setPixelScale(float s) { setPixelScale(s, s); }
+    void setPixelScale(float sx, float sy) {
+        pixelScale_ = sx;
+        pixelScaleY_ = sy;
+    }
     float pixelScale() const { return pixelScale_; }
+    float pixelScaleY() const { return pixelScaleY_; }
 
 private:
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
     int depth_ = 0;
-    float pixelScale_ = 1;
+    float pixelScale_ = 1, pixelScaleY_ = 1;
 };
 
 } // namespace eng

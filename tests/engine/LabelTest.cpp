@@ -3,8 +3,12 @@
 
 #include "engine/Label.h"
 #include "engine/Files.h"
+#include "engine/RenderQueue.h"
+#include "engine/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -125,6 +129,32 @@ TEST_F(LabelTest, LettersCountSpacesAndKeepTheirColours) {
     auto bold = Label::create("ab c\nd", kLato, 30);
     bold->setBold(true);
     EXPECT_GT(bold->contentSize().width, l->contentSize().width);
+}
+
+// Sharp text: on any frame, even one stretched unevenly, an upright glyph is drawn one texel to a pixel, on
+// whole pixels.
+TEST_F(LabelTest, GlyphsLandOneTexelToAPixel) {
+    struct Case {
+        float sx, sy, scale;
+    } cases[] = {{1, 1, 1}, {1.125f, 1600.0f / 1136, 1}, {0.5f, 0.5f, 1}, {2, 2, 0.75f}, {1, 1, 1.37f}};
+    auto l = Label::create("Sharp 14: Wg", kLato, 14.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << " x " << c.sy << " at scale " << c.scale);
+        RenderQueue q;
+        q.setPixelScale(c.sx, c.sy);
+        const Affine world{c.scale, 0, 0, c.scale, 100.3f, 200.7f};
+        l->draw(q, world, {255, 255, 255, 255});
+        ASSERT_GT(q.quadCount(), 5u);
+        for (const auto& cmd : q.commands())
+            for (uint32_t k = cmd.first; k < cmd.first + cmd.count; ++k) {
+                const Vertex* v = &q.vertices()[k * 4];
+                Texture* t = cmd.texture;
+                EXPECT_NEAR((v[1].x - v[0].x) * c.sx, t->width(), 1e-3);
+                EXPECT_NEAR((v[3].y - v[0].y) * c.sy, t->height(), 1e-3);
+                EXPECT_NEAR(v[0].x * c.sx, std::round(v[0].x * c.sx), 1e-3);
+                EXPECT_NEAR(v[0].y * c.sy, std::round(v[0].y * c.sy), 1e-3);
+            }
+    }
 }
 
 TEST_F(LabelTest, SystemFontLabelsTakeAPathOrTheDefaultFace) {

@@ -24,6 +24,7 @@ namespace {
 constexpr float kBoldStrength = 1.0f / 24;
 // Cached glyph pictures per face before the least recently used half is dropped (labels keep what they show).
 constexpr size_t kMaxRasters = 4096;
+constexpr long kMaxSize = 0xffff; // in 64ths of a pixel: what the cache key has room for
 
 FT_Library library() {
     static FT_Library lib = [] {
@@ -100,9 +101,12 @@ public:
         return float(k.x) / em_;
     }
 
-    const Raster* raster(uint32_t glyph, int pixelSize, bool bold) override {
-        pixelSize = std::clamp(pixelSize, 1, 1000);
-        const uint64_t key = uint64_t(glyph) << 12 | uint64_t(pixelSize) << 1 | uint64_t(bold);
+    using Font::raster;
+    const Raster* raster(uint32_t glyph, float pixelWidth, float pixelHeight, bool bold) override {
+        // In 64ths of a pixel, FreeType's own unit.
+        const auto w = uint64_t(std::clamp<long>(std::lround(pixelWidth * 64), 64, kMaxSize));
+        const auto h = uint64_t(std::clamp<long>(std::lround(pixelHeight * 64), 64, kMaxSize));
+        const uint64_t key = uint64_t(glyph & 0xffff) << 33 | w << 17 | h << 1 | uint64_t(bold);
         ++clock_;
         if (auto it = rasters_.find(key); it != rasters_.end()) {
             it->second.lastUse = clock_;
@@ -112,14 +116,14 @@ public:
             evict();
         Cached& c = rasters_[key];
         c.lastUse = clock_;
-        c.raster = render(glyph, pixelSize, bold);
+        c.raster = render(glyph, FT_F26Dot6(w), FT_F26Dot6(h), bold);
         return c.raster.texture ? &c.raster : nullptr;
     }
 
 private:
-    Raster render(uint32_t glyph, int pixelSize, bool bold) {
+    Raster render(uint32_t glyph, FT_F26Dot6 width, FT_F26Dot6 height, bool bold) {
         Raster r;
-        if (FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize)) != 0)
+        if (FT_Set_Char_Size(face_, width, height, 72, 72) != 0) // at 72 dpi a point is a pixel
             return r;
         if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
             return r;
@@ -127,7 +131,8 @@ private:
         if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0)
             return r;
         if (bold)
-            FT_Outline_Embolden(&slot->outline, FT_Pos(std::lround(pixelSize * kBoldStrength * 64)));
+            FT_Outline_EmboldenXY(&slot->outline, FT_Pos(std::lround(float(width) * kBoldStrength)),
+                                  FT_Pos(std::lround(float(height) * kBoldStrength)));
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
             return r;
         const FT_Bitmap& bm = slot->bitmap;
@@ -144,8 +149,9 @@ private:
                 dst[x * 4 + 3] = src[x];
         }
         r.box = Rect(float(slot->bitmap_left), float(slot->bitmap_top - px.height), float(px.width), float(px.height));
-        r.texture = make<Texture>(
-            name_ + "#" + std::to_string(glyph) + "@" + std::to_string(pixelSize) + (bold ? "b" : ""), std::move(px));
+        r.texture = make<Texture>(name_ + "#" + std::to_string(glyph) + "@" + std::to_string(width) + "x" +
+                                      std::to_string(height) + (bold ? "b" : ""),
+                                  std::move(px));
         return r;
     }
 
