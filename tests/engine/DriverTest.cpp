@@ -70,9 +70,9 @@ TEST_F(DriverTest, SettingsAreWrittenAndReadBackByType) {
 }
 
 TEST_F(DriverTest, LinesThatAreNotUnderstoodAreAnsweredWithAnErrorAndChangeNothing) {
-    for (const char* bad : {"not json", "[]", R"({"do":"fly"})", R"({"do":"frames"})",
-                            R"({"do":"touch","phase":"sideways","x":1,"y":1})", R"({"do":"touch","phase":"began"})",
-                            R"({"do":"setting","key":"A","value":[1]})"}) {
+    for (const char* bad :
+         {"not json", "[]", R"({"do":"fly"})", R"({"do":"frames"})", R"({"do":"touch","phase":"sideways","x":1,"y":1})",
+          R"({"do":"touch","phase":"began"})", R"({"do":"setting","key":"A","value":[1]})"}) {
         auto r = send(bad);
         EXPECT_TRUE(r.HasMember("error")) << bad;
         EXPECT_EQ(r["frame"].GetInt(), 0) << bad;
