@@ -67,9 +67,10 @@ TEST_F(ProgressDocumentsTest, FirstLaunchWritesZerosSizedByTheGameIdAndTellsNobo
         {&StatsManager::InitializeDataForGro, 0, "Grow_GameData.json",
          R"({"GrowStats":{"2Letters":[],"2LCount":[],"3Letters":[],"3LCount":[]}})"},
     };
+    StatsManager* manager = StatsManager::getInstance();
     for (const auto& c : cases) {
         me_eiGame = c.game;
-        (stats.*c.write)();
+        (manager->*c.write)();
         EXPECT_EQ(stored(c.file), c.text) << c.file << " as game " << c.game;
         EXPECT_FALSE(eng::settings::has("DATATRACK_JSON_" + std::to_string(c.game))) << c.file;
     }
