@@ -73,6 +73,7 @@ TEST_F(StartGameTest, StoresTheGameAndOpensTheTransitSceneWithoutCallingTheHost)
     EXPECT_EQ(images(), std::vector<std::string>{"WhiteWhole.png"});
     EXPECT_TRUE(eng::settings::getBool("INSTRUCTION_TOUCH"));
     auto look = send(R"({"do":"look"})");
+    ASSERT_EQ(look["nodes"].Size(), 1u);
     EXPECT_EQ(look["nodes"][0]["x"].GetDouble(), 320);
     EXPECT_EQ(look["nodes"][0]["y"].GetDouble(), 568);
     send(R"({"do":"frames","count":40})");
