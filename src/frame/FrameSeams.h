@@ -23,9 +23,8 @@ namespace frame {
 /// Makes the round details view over a finished game: the close callback, then the round's segment, points,
 /// answers, question texts, difficulties and score.
 using DetailsViewFactory = std::function<eng::Ptr<eng::Layer>(
-    std::function<void()> onClose, int segment, std::vector<int> points,
-    std::vector<std::vector<std::string>> details, std::vector<std::string> questions,
-    std::vector<int> difficulty, int score)>;
+    std::function<void()> onClose, int segment, std::vector<int> points, std::vector<std::vector<std::string>> details,
+    std::vector<std::string> questions, std::vector<int> difficulty, int score)>;
 
 /// Registered by the details view when it is built into the module; empty until then.
 void setDetailsViewFactory(DetailsViewFactory factory);

@@ -83,8 +83,8 @@ GameOverPopup::GameOverPopup(std::function<void()> callback) {
     normal->setColor(me_eColorStartPagesPrim);
     auto pressed = eng::Sprite::create("Continue_btn.png");
     pressed->setColor(me_eColorStartPagesPrim);
-    auto button = CMenuItemImage::create(normal, pressed, [this](eng::MenuItem* item) { OnButtonPressed(item); },
-                                         {0, -10});
+    auto button =
+        CMenuItemImage::create(normal, pressed, [this](eng::MenuItem* item) { OnButtonPressed(item); }, {0, -10});
     button->setTag(kContinueTag);
     auto label = text("CONTINUE", 35, eng::Color3B::WHITE);
     label->setBold(true);

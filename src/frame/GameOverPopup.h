@@ -4,7 +4,7 @@
 /// through the heads-up layer, straight to the transit scene.
 
 #include "frame/QB_PopUp.h"
-#include "frame/ShellSeam.h"
+#include "frame/Shell.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"

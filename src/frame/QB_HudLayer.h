@@ -5,7 +5,7 @@
 /// own labels on the boxes. Times are seconds, positions design units.
 
 #include "frame/QB_PopUpManager.h"
-#include "frame/ShellSeam.h"
+#include "frame/Shell.h"
 
 #include "engine/Input.h"
 #include "engine/Scene.h"

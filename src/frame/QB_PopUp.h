@@ -52,10 +52,10 @@ public:
     /// True when the last pressed button has this name.
     bool pressed(std::string_view name) const { return m_pButtonName == name; }
 
-    eng::Rect m_ContentRect;      // the panel's box in the pop-up's own space
-    eng::Vec2 m_CentrePos;        // what the children are laid out around
+    eng::Rect m_ContentRect;        // the panel's box in the pop-up's own space
+    eng::Vec2 m_CentrePos;          // what the children are laid out around
     const char* m_pButtonName = ""; // one of popup_name, empty until a press
-    bool m_bIsPressed = false;    // the latch: while set, buttons are ignored
+    bool m_bIsPressed = false;      // the latch: while set, buttons are ignored
     std::function<void()> m_fnCallBack;
 
 protected:

@@ -6,7 +6,7 @@
 #include "frame/GameOverPopup.h"
 #include "frame/QB_HudLayer.h"
 #include "frame/QB_PopUps.h"
-#include "frame/ShellSeam.h"
+#include "frame/Shell.h"
 
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -114,9 +114,10 @@ void QB_PopUpManager::PopUpTransitionAnimation(PopUpTransitionType kind) {
         return;
     if (kind == PopUpTransitionIn) {
         m_bIsPopUpAnimationDone = false;
-        auto slide = eng::sequence(eng::together(eng::easeElasticOut(eng::moveTo(kSlideSeconds, kCentre), kElasticPeriod),
-                                                 eng::call([this] { PlayTransitionSound(); })),
-                                   eng::call([this] { setPopUpAnimationCompleted(); }));
+        auto slide =
+            eng::sequence(eng::together(eng::easeElasticOut(eng::moveTo(kSlideSeconds, kCentre), kElasticPeriod),
+                                        eng::call([this] { PlayTransitionSound(); })),
+                          eng::call([this] { setPopUpAnimationCompleted(); }));
         slide->setTag(kSlideTag);
         m_pPopUp->runAction(slide);
     } else if (kind == PopUpTransitionOut) {
@@ -127,13 +128,14 @@ void QB_PopUpManager::PopUpTransitionAnimation(PopUpTransitionType kind) {
         if (m_pAlphaBg) {
             eng::Sprite* bg = m_pAlphaBg;
             bg->stopActionByTag(kSlideTag);
-            auto fade = eng::sequence(eng::delay(kSlideSeconds), eng::fadeOut(kBackdropFadeSeconds), eng::call([this, bg] {
-                                          // A newer pop-up may have its own backdrop by now; take only this one.
-                                          if (m_pAlphaBg == bg)
-                                              RemoveAlphaBg();
-                                          else
-                                              bg->removeFromParent(true);
-                                      }));
+            auto fade =
+                eng::sequence(eng::delay(kSlideSeconds), eng::fadeOut(kBackdropFadeSeconds), eng::call([this, bg] {
+                                  // A newer pop-up may have its own backdrop by now; take only this one.
+                                  if (m_pAlphaBg == bg)
+                                      RemoveAlphaBg();
+                                  else
+                                      bg->removeFromParent(true);
+                              }));
             fade->setTag(kSlideTag);
             bg->runAction(fade);
         }

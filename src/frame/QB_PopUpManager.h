@@ -55,7 +55,7 @@ public:
     static constexpr float kSwipeToKeep = 160;
 
 private:
-    PopUp* m_pPopUp = nullptr; // a child at z 3 while on show
+    PopUp* m_pPopUp = nullptr;         // a child at z 3 while on show
     eng::Sprite* m_pAlphaBg = nullptr; // a child at z 2 while there
     PopUpType m_ePopUpType = PopUpTypeNone;
     eScreenType m_eScreenType;

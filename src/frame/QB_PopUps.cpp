@@ -45,9 +45,9 @@ QB_TablePopUp::QB_TablePopUp(const PopUpLayout& layout, std::function<void()> ca
     addChild(panel);
     m_ContentRect = panel->boundingBox();
 
-    auto title = eng::Label::createWithSystemFont(caption(layout.titleTagOrText, layout.translateTitle, false),
-                                                  layout.titleFont, layout.titleSize, {}, eng::HAlign::Center,
-                                                  eng::VAlign::Center);
+    auto title =
+        eng::Label::createWithSystemFont(caption(layout.titleTagOrText, layout.translateTitle, false), layout.titleFont,
+                                         layout.titleSize, {}, eng::HAlign::Center, eng::VAlign::Center);
     title->setColor(kTitleColour);
     title->setPosition(local(kCentre.x, layout.titleY));
     addChild(title, 1);
@@ -59,9 +59,9 @@ QB_TablePopUp::QB_TablePopUp(const PopUpLayout& layout, std::function<void()> ca
         button->setPosition(local(kCentre.x, spec.y));
         button->setScale(kButtonScaleX, kButtonScaleY * me_fScaleY);
         button->setTag(spec.tag);
-        auto label = eng::Label::createWithSystemFont(caption(spec.tagOrText, spec.translate, spec.upperCase),
-                                                      kButtonFont, kButtonFontSize, {}, eng::HAlign::Center,
-                                                      eng::VAlign::Center);
+        auto label =
+            eng::Label::createWithSystemFont(caption(spec.tagOrText, spec.translate, spec.upperCase), kButtonFont,
+                                             kButtonFontSize, {}, eng::HAlign::Center, eng::VAlign::Center);
         label->setColor(eng::Color3B::WHITE);
         eng::Size size = button->contentSize();
         label->setPosition(size.width / 2, size.height / 2 + kButtonLabelLift);
@@ -157,8 +157,7 @@ const PopUpLayout& QB_QuitPopUp::layout() {
         .titleSize = 35,
         .titleY = 690,
         .buttons = {{3, 550, "YES", false, false, 3}, {4, 460, "NO", false, false, 2}},
-        .presses = {P{name::kResume, P::Set}, P{name::kRestart, P::Set}, P{name::kYes, P::Set},
-                    P{name::kNo, P::Clear}},
+        .presses = {P{name::kResume, P::Set}, P{name::kRestart, P::Set}, P{name::kYes, P::Set}, P{name::kNo, P::Clear}},
         .printStatus = true,
     };
     return table;

@@ -3,7 +3,7 @@
 /// a column of buttons, built from a layout table; only the tables differ.
 
 #include "frame/QB_PopUp.h"
-#include "frame/ShellSeam.h"
+#include "frame/Shell.h"
 
 #include <array>
 #include <string>
@@ -18,7 +18,7 @@ struct PopUpPress {
 
 struct PopUpButtonSpec {
     int tag;
-    float y;         // screen y once the pop-up stands at the centre
+    float y;               // screen y once the pop-up stands at the centre
     std::string tagOrText; // a translation tag, or the caption itself
     bool translate;
     bool upperCase;

@@ -2,7 +2,7 @@
 
 #include "frame/QB_RippleAnimator.h"
 
-#include "frame/ShellSeam.h"
+#include "frame/Shell.h"
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
@@ -58,8 +58,8 @@ QB_RippleAnimator* QB_RippleAnimator::getInstance() {
 // --- The countdown ------------------------------------------------------------------------------------------
 
 void QB_RippleAnimator::getSetGoAnimation(eng::Node* scene) {
-    EventManager::getInstance()->PostAnalyticsFirebaseScreen((me_bIsMultiplayer ? "MP_" : "") +
-                                                             me_estrGNameAnalytics + "_Game Loading");
+    EventManager::getInstance()->PostAnalyticsFirebaseScreen((me_bIsMultiplayer ? "MP_" : "") + me_estrGNameAnalytics +
+                                                             "_Game Loading");
 
     auto backdrop = eng::Sprite::create("particle_big.png");
     backdrop->setScale(kBackdropScale, kBackdropScale * me_fScaleY);
@@ -87,8 +87,8 @@ void QB_RippleAnimator::go_321_Animation(int n, eng::Node* scene) {
     if (n != 0) {
         if (n == 1)
             if (eng::Label* title = m_pGetReadyLabel.get())
-                title->runAction(eng::sequence(eng::delay(0.9f),
-                                               eng::together(eng::scaleTo(0.2f, 0, 0), eng::fadeOut(0.2f))));
+                title->runAction(
+                    eng::sequence(eng::delay(0.9f), eng::together(eng::scaleTo(0.2f, 0, 0), eng::fadeOut(0.2f))));
         playAlone(kTick);
         char digits[16];
         std::snprintf(digits, sizeof digits, "%d", n);
@@ -120,8 +120,7 @@ void QB_RippleAnimator::reveal(eng::Node* parent, float startScale, float endSca
     disc->setPosition(kCentre);
     disc->setScale(startScale);
     parent->addChild(disc, z);
-    disc->runAction(
-        eng::sequence(eng::scaleTo(growSeconds, endScale), eng::fadeTo(fadeSeconds, 0), eng::removeSelf()));
+    disc->runAction(eng::sequence(eng::scaleTo(growSeconds, endScale), eng::fadeTo(fadeSeconds, 0), eng::removeSelf()));
 }
 
 void QB_RippleAnimator::BiggerRippleAnimation(eng::Node* parent) { reveal(parent, 1, 20, 0.4f, 0.05f, 7); }
@@ -148,8 +147,8 @@ void QB_RippleAnimator::circleParticleAnmationGrow(eng::Vec2 centre, eng::Node* 
         parent->addChild(dot, z);
         eng::Vec2 target{centre.x + std::cos(a * kDegreesToRadians) * radiusX + shift,
                          centre.y + std::sin(a * kDegreesToRadians) * radiusY + shift};
-        dot->runAction(eng::sequence(eng::together(grow, eng::fadeOut(0.5f), eng::moveTo(0.5f, target)),
-                                     eng::removeSelf()));
+        dot->runAction(
+            eng::sequence(eng::together(grow, eng::fadeOut(0.5f), eng::moveTo(0.5f, target)), eng::removeSelf()));
     }
 }
 
@@ -187,9 +186,9 @@ void QB_RippleAnimator::circleParticleAnmation(eng::Vec2 centre, eng::Node* pare
         parent->addChild(dot);
         eng::Vec2 target{centre.x + std::cos(a * kDegreesToRadians) * radius,
                          centre.y + std::sin(a * kDegreesToRadians) * radius};
-        dot->runAction(eng::sequence(eng::together(eng::scaleTo(0.5f, k % 2 == 0 ? 0.4f : 0.2f), eng::fadeOut(0.5f),
-                                                   eng::moveTo(0.5f, target)),
-                                     eng::removeSelf()));
+        dot->runAction(eng::sequence(
+            eng::together(eng::scaleTo(0.5f, k % 2 == 0 ? 0.4f : 0.2f), eng::fadeOut(0.5f), eng::moveTo(0.5f, target)),
+            eng::removeSelf()));
     }
 }
 

@@ -24,8 +24,7 @@ public:
     void circleParticleAnmationGrow(eng::Vec2 centre, eng::Node* parent, int z, float radiusY, float radiusX, int count,
                                     eng::Color3B colour);
     /// Circles that spring up on a ring around `centre` and fade.
-    void circleParticleAnmationForCT(eng::Vec2 centre, eng::Node* parent, float radius, int count,
-                                     eng::Color3B colour);
+    void circleParticleAnmationForCT(eng::Vec2 centre, eng::Node* parent, float radius, int count, eng::Color3B colour);
     void circleParticleAnmation(eng::Vec2 centre, eng::Node* parent, float radius, int count, eng::Color3B colour);
     /// A ripple from the touch, clipped to a rectangle of width x height around `stencilPos`.
     void createRipple(float width, float height, eng::Vec2 stencilPos, eng::Vec2 touchPos, eng::Node* parent);
