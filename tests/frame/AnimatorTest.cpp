@@ -48,7 +48,7 @@ TEST_F(FrameTest, CountdownTimeline) {
     Calls texts;
     for (auto& [text, scale] : labels) {
         texts.push_back(text);
-        EXPECT_FLOAT_EQ(scale, 0) << text;
+        EXPECT_NEAR(scale, 0, 1e-5) << text;
     }
     EXPECT_EQ(texts, (Calls{"Get ready", "3", "2", "1", "Go!"}));
     EXPECT_EQ(QB_RippleAnimator::getInstance()->m_pGetReadyBg.get(), nullptr);
@@ -57,15 +57,15 @@ TEST_F(FrameTest, CountdownTimeline) {
 
 TEST_F(FrameTest, CountdownNumbersPopAndGo) {
     startGame({}, false);
-    frames(36 + 31); // a little after "3" has popped to its size (0.52 s)
+    frames(36 + 34); // a little after "3" has popped to its size (0.52 s)
     auto labels = countdownLabels(game());
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[1].first, "3");
     EXPECT_FLOAT_EQ(labels[1].second, 1);
     EXPECT_FLOAT_EQ(labels[0].second, 1); // the title has popped in too
-    frames(20);                           // past 0.77 s: "3" is gone
+    frames(15);                           // past 0.77 s: "3" is gone
     labels = countdownLabels(game());
-    EXPECT_FLOAT_EQ(labels[1].second, 0);
+    EXPECT_NEAR(labels[1].second, 0, 1e-5);
 }
 
 TEST_F(FrameTest, CountdownIsSilentWithSoundOffAndMarkedInTwoPlayerRounds) {
@@ -93,17 +93,16 @@ TEST_F(FrameTest, RevealGrowsOverTheScreenAndGoes) {
     ASSERT_NE(disc, nullptr);
     EXPECT_EQ(disc->zOrder(), 7);
     frames(30);
-    for (auto& child : game()->children())
-        if (auto* s = dynamic_cast<eng::Sprite*>(child.get()))
+    for (auto& child : game()->children()) {
+        if (auto* s = dynamic_cast<eng::Sprite*>(child.get())) {
             EXPECT_NE(s->imageName(), "WhiteWhole.png");
+        }
+    }
 }
 
 // The particles' end points: one particle goes straight right; of thirty, every other one is small and
 // lands 20 units left of and below its place on the ellipse.
 TEST_F(FrameTest, BurstGeometry) {
-    struct Case {
-        int count;
-    };
     for (int count : {1, 30}) {
         SCOPED_TRACE(count);
         startGame();

@@ -92,6 +92,7 @@ void FrameTest::startGame(frametest::GameOptions options, bool runToPlay) {
     auto scene = eng::make<frametest::FrameTestScene>(options);
     game_ = scene.get();
     eng::Director::get().runScene(scene);
+    send(R"({"do":"stats"})"); // collects what the scene told the host as it was made
     if (runToPlay) {
         frames(kPlayFrame + 1);
         take();

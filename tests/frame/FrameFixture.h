@@ -25,10 +25,9 @@ protected:
     static eng::Vec2 pauseItem(float y) { return {320, 568 + (y - 568) * 1.2f}; }
     static inline const eng::Vec2 kResume = pauseItem(678), kRestart = pauseItem(595), kHowTo = pauseItem(512),
                                   kHome = pauseItem(429);
-    static inline const eng::Vec2 kMulResume = pauseItem(635), kMulHowTo = pauseItem(547),
-                                  kMulQuit = pauseItem(459);
+    static inline const eng::Vec2 kMulResume = pauseItem(635), kMulHowTo = pauseItem(547), kMulQuit = pauseItem(459);
     static constexpr eng::Vec2 kYes{320, 550}, kNo{320, 460};
-    static constexpr int kSlide = 18;     // frames of a pop-up's slide
+    static constexpr int kSlide = 18;      // frames of a pop-up's slide
     static constexpr int kPlayFrame = 210; // the countdown's 3.5 s
 
     struct Entry {

@@ -12,17 +12,16 @@ std::vector<std::string>& handlerCalls() {
 
 void DummyGameLayer::attach(QB_HudLayer* hud) {
     GameOptions options = options_;
-    hud->setGameLayerCallBacks(
-        [] { handlerCalls().push_back("pause"); },
-        [options] {
-            handlerCalls().push_back("replay");
-            eng::Director::get().replaceScene(eng::make<FrameTestScene>(options));
-        },
-        [] { handlerCalls().push_back("resume"); }, [] { handlerCalls().push_back("quit"); },
-        [] {
-            handlerCalls().push_back("howto");
-            eng::Director::get().pushScene(eng::Scene::create());
-        });
+    hud->setGameLayerCallBacks([] { handlerCalls().push_back("pause"); },
+                               [options] {
+                                   handlerCalls().push_back("replay");
+                                   eng::Director::get().replaceScene(eng::make<FrameTestScene>(options));
+                               },
+                               [] { handlerCalls().push_back("resume"); }, [] { handlerCalls().push_back("quit"); },
+                               [] {
+                                   handlerCalls().push_back("howto");
+                                   eng::Director::get().pushScene(eng::Scene::create());
+                               });
 }
 
 FrameTestScene::FrameTestScene(GameOptions options) : options_(options) {

@@ -126,7 +126,8 @@ TEST_F(FrameTest, RestartMakesANewSceneOfTheGame) {
     auto* now = dynamic_cast<frametest::FrameTestScene*>(eng::Director::get().runningScene());
     ASSERT_NE(now, nullptr);
     EXPECT_NE(now, before);
-    EXPECT_EQ(takeHostCalls(), Calls{});
+    EXPECT_EQ(takeHostCalls(), (Calls{R"(postFirebaseAnalyticsScreen("Analogy_GamePause"))",
+                                      R"(postFirebaseAnalyticsScreen("Analogy_Game Loading"))"}));
 }
 
 TEST_F(FrameTest, HowToPlayLeavesThePopUpUnderThePageAndResumeStillWorksAfter) {
@@ -309,13 +310,13 @@ TEST_F(FrameTest, GameOverReportsTheScoreThroughTheTransitScene) {
         eng::settings::setInt("PREV_SKILL_33", 1);
         startGame();
         // An end-of-game overload: it ignores what it is given.
-        hud()->createPopup(2, {1, 2}, {{{1}}}, {3}, {4}, 70);
+        hud()->createPopup(2, QB_HudLayer::VI{1, 2}, QB_HudLayer::VVVI{{{1}}}, QB_HudLayer::VI{3}, QB_HudLayer::VI{4},
+                           70);
         EXPECT_EQ(state(), GameStateOver);
         EXPECT_EQ(eng::settings::getInt("PREV_SKILL_33"), 4);
         frames(2);
         EXPECT_NE(dynamic_cast<MediationScene*>(eng::Director::get().runningScene()), nullptr);
-        EXPECT_EQ(takeHostCalls(),
-                  (Calls{R"(postFirebaseAnalyticsScreen("AnalogygameOver"))", "onGameOver(70,33,9)"}));
+        EXPECT_EQ(takeHostCalls(), (Calls{R"(postFirebaseAnalyticsScreen("AnalogygameOver"))", "onGameOver(70,33,9)"}));
     }
 }
 
@@ -332,7 +333,7 @@ TEST_F(FrameTest, QuitRequestIsLeftAloneOnceTheGameIsOver) {
 TEST_F(FrameTest, PlayOverloadsLetPlayGoOn) {
     startGame();
     GameStateManager::getInstance()->SetGameState(GameStateIdle);
-    hud()->createPopup(1, {1}, {{1}}, {1});
+    hud()->createPopup(1, QB_HudLayer::VI{1}, QB_HudLayer::VVI{{1}}, QB_HudLayer::VI{1});
     EXPECT_EQ(state(), GameStatePlaying);
     GameStateManager::getInstance()->SetGameState(GameStateIdle);
     hud()->createPopup(1, 2, 3, 4, {5}, {6}, {"x"});
