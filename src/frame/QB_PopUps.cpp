@@ -54,19 +54,18 @@ QB_TablePopUp::QB_TablePopUp(const PopUpLayout& layout, std::function<void()> ca
 
     auto menu = eng::Menu::create();
     menu->setPosition(0, 0);
-    for (const auto& spec : layout.buttons) {
+    for (const auto& row : layout.buttons) {
         auto button = getMenuItemForButton(kButtonImage, "", [this](eng::MenuItem* item) { OnButtonPressed(item); });
-        button->setPosition(local(kCentre.x, spec.y));
+        button->setPosition(local(kCentre.x, row.y));
         button->setScale(kButtonScaleX, kButtonScaleY * me_fScaleY);
-        button->setTag(spec.tag);
-        auto label =
-            eng::Label::createWithSystemFont(caption(spec.tagOrText, spec.translate, spec.upperCase), kButtonFont,
-                                             kButtonFontSize, {}, eng::HAlign::Center, eng::VAlign::Center);
+        button->setTag(row.tag);
+        auto label = eng::Label::createWithSystemFont(caption(row.tagOrText, row.translate, row.upperCase), kButtonFont,
+                                                      kButtonFontSize, {}, eng::HAlign::Center, eng::VAlign::Center);
         label->setColor(eng::Color3B::WHITE);
         eng::Size size = button->contentSize();
         label->setPosition(size.width / 2, size.height / 2 + kButtonLabelLift);
-        button->addCustomChild(label, spec.labelZ);
-        menu->addItem(button, 0, spec.tag);
+        button->addCustomChild(label, row.labelZ);
+        menu->addItem(button, 0, row.tag);
     }
     addChild(menu, 2);
 }

@@ -16,7 +16,7 @@ struct PopUpPress {
     Latch latch = Keep;
 };
 
-struct PopUpButtonSpec {
+struct PopUpButtonRow {
     int tag;
     float y;               // screen y once the pop-up stands at the centre
     std::string tagOrText; // a translation tag, or the caption itself
@@ -34,7 +34,7 @@ struct PopUpLayout {
     const char* titleFont;
     float titleSize;
     float titleY;
-    std::vector<PopUpButtonSpec> buttons;
+    std::vector<PopUpButtonRow> buttons;
     std::array<PopUpPress, 4> presses; // by tag 1 to 4; other tags report "None"
     bool printStatus;                  // says the pressed name on the debug stream
 };
