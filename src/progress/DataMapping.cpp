@@ -5,6 +5,7 @@
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
 #include "shell/Json.h"
+#include "shell/Seams.h"
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
@@ -75,11 +76,22 @@ int fallBack(const std::vector<std::pair<std::string, json::Value>>& members) {
 
 void setSkillNo(int level) { eng::settings::setInt("SKILL_NO", level); }
 
+// A fresh start of the module in the same process has chosen no table yet.
+const bool kResetRegistered = (seams::addResetHook([] {
+                                   if (DataMapping::m_PtrDataMapping)
+                                       DataMapping::m_PtrDataMapping->release();
+                                   DataMapping::m_PtrDataMapping = nullptr;
+                               }),
+                               true);
+
 } // namespace
 
 DataMapping* DataMapping::getInstance() {
-    if (!m_PtrDataMapping)
-        m_PtrDataMapping = new DataMapping(); // lives as long as the process
+    if (!m_PtrDataMapping) {
+        (void)kResetRegistered;
+        m_PtrDataMapping = new DataMapping();
+        m_PtrDataMapping->retain(); // the one reference, held for the life of the process
+    }
     return m_PtrDataMapping;
 }
 

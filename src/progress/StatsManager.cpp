@@ -28,6 +28,13 @@ namespace {
 const bool kSeamFilled = (
     seams::parseSkillData = [] { StatsManager::getInstance()->parseSkillData(); }, true);
 
+// A fresh start of the module in the same process reads the catalogues again.
+const bool kResetRegistered = (seams::addResetHook([] {
+                                   delete StatsManager::m_PtrStatsManager;
+                                   StatsManager::m_PtrStatsManager = nullptr;
+                               }),
+                               true);
+
 constexpr const char* kSkillsCatalogue = "Jsons/Quibbet/Skils/SKILLS.json";
 constexpr const char* kGamesCatalogue = "Jsons/Quibbet/Games/GameData.json";
 
@@ -63,6 +70,7 @@ StatsManager* StatsManager::getInstance() {
 
 StatsManager::StatsManager() {
     (void)kSeamFilled;
+    (void)kResetRegistered;
     parseSkillData();
     parseGameData();
 }

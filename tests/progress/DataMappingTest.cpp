@@ -23,10 +23,9 @@ public:
     FreshMapping() : saved_(DataMapping::m_PtrDataMapping) {
         DataMapping::m_PtrDataMapping = nullptr;
         mapping_ = DataMapping::getInstance();
-        mapping_->retain();
     }
     ~FreshMapping() {
-        mapping_->release();
+        mapping_->release(); // the reference the instance holds on itself
         DataMapping::m_PtrDataMapping = saved_;
     }
     DataMapping* operator->() const { return mapping_; }
