@@ -44,8 +44,9 @@ protected:
         driver = std::make_unique<quibbet::drive::Driver>(o);
     }
     void TearDown() override {
-        for (const auto& name : registered)
-            quibbet::games::registerScene(name, nullptr);
+        for (auto& [name, previous] : registered)
+            quibbet::games::registerScene(name, std::move(previous));
+        registered.clear();
         driver.reset();
         std::filesystem::remove_all(dir);
     }
@@ -66,8 +67,8 @@ protected:
     static std::vector<std::string> sounds(const rapidjson::Document& reply);
 
     void stubGame(const std::string& sceneName) {
-        quibbet::games::registerScene(sceneName, [sceneName] { return eng::make<StandInGame>(sceneName); });
-        registered.push_back(sceneName);
+        registered.emplace_back(sceneName, quibbet::games::registerScene(
+                                               sceneName, [sceneName] { return eng::make<StandInGame>(sceneName); }));
     }
     void launch() { send(R"({"do":"launch"})"); }
     /// startGame, then the opening ripple's steps; returns the host calls of both.
@@ -91,7 +92,7 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<quibbet::drive::Driver> driver;
-    std::vector<std::string> registered;
+    std::vector<std::pair<std::string, quibbet::games::SceneFactory>> registered; // with what they replaced
 };
 
 /// The host calls that fetch the theme colours, in their order.
