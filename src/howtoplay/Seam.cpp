@@ -1,19 +1,13 @@
 // The pages' ways to the transit scene, the module's button, the catalogue and the ripple.
-//
-// Until the frame's ripple arrives in this build, the pages go without it.
 
 #include "howtoplay/Seam.h"
 
 #include "engine/Platform.h"
 
+#include "frame/QB_RippleAnimator.h"
 #include "progress/StatsManager.h"
 #include "shell/CMenuItemImage.h"
 #include "shell/MediationScene.h"
-
-#if __has_include("frame/QB_RippleAnimator.h")
-#include "frame/QB_RippleAnimator.h"
-#define QB_HAVE_RIPPLE 1
-#endif
 
 namespace quibbet::howto::seam {
 
@@ -33,11 +27,7 @@ int skillOfGame(int gameId) { return StatsManager::getInstance()->fetchSkillId(g
 std::string nameOfGame(int gameId) { return StatsManager::getInstance()->fetchGameName(gameId); }
 
 void ripple(eng::Node* parent, eng::Size size, eng::Vec2 centre, eng::Vec2 touched) {
-#ifdef QB_HAVE_RIPPLE
-    QB_RippleAnimator::createRipple(size.width, size.height, centre, touched, parent);
-#else
-    (void)parent, (void)size, (void)centre, (void)touched;
-#endif
+    QB_RippleAnimator::getInstance()->createRipple(size.width, size.height, centre, touched, parent);
 }
 
 } // namespace quibbet::howto::seam
