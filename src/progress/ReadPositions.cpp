@@ -96,18 +96,19 @@ ReadPositions ReadPositions::fromTexts(Document doc, int gameId, std::vector<Fam
 // Brings a family's two lists to its level count and wraps positions that lie outside their pools.
 void ReadPositions::fit(const Family& f, RowLists& data) const {
     const size_t levels = f.poolSizes.size();
-    auto rowOf = [&](int index) -> std::vector<int>& {
-        if (data.size() <= static_cast<size_t>(index))
-            data.resize(static_cast<size_t>(index) + 1);
+    const size_t row = static_cast<size_t>(f.row);
+    // Every list and row first, so that the references below stay valid.
+    const size_t lists = static_cast<size_t>(std::max(f.positions, f.passes)) + 1;
+    if (data.size() < lists)
+        data.resize(lists);
+    for (int index : {f.positions, f.passes}) {
         auto& rows = data[static_cast<size_t>(index)];
-        if (rows.size() <= static_cast<size_t>(f.row))
-            rows.resize(static_cast<size_t>(f.row) + 1);
-        auto& row = rows[static_cast<size_t>(f.row)];
-        row.resize(levels, 0);
-        return row;
-    };
-    auto& pos = rowOf(f.positions);
-    auto& pass = rowOf(f.passes);
+        if (rows.size() <= row)
+            rows.resize(row + 1);
+        rows[row].resize(levels, 0);
+    }
+    auto& pos = data[static_cast<size_t>(f.positions)][row];
+    auto& pass = data[static_cast<size_t>(f.passes)][row];
     for (size_t k = 0; k < levels; ++k) {
         const int n = f.poolSizes[k];
         if (n <= 0) {

@@ -17,7 +17,7 @@ namespace quibbet::progress {
 
 class ReadPositions {
 public:
-    /// One family of pools: which of the document's lists hold its positions and its passes (for a document
+    /// One family of pools: which of the document's lists (from 0) hold its positions and its passes (for a document
     /// of rows, which row of those lists), and the size of each level's pool. The number of pool sizes is
     /// the game's own level count, to which both lists are cut or padded.
     struct Family {
