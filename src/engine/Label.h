@@ -3,6 +3,7 @@
 /// that wraps but never cuts. Sizes are design units; glyphs are drawn sharp at the window's real size.
 
 #include "engine/Node.h"
+#include "engine/Texture.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +58,9 @@ public:
     void draw(RenderQueue& queue, const Affine& world, Color4B color) override;
 
 private:
-    void layout() const;
+    /// Lays the text out again and sets the content size; every setter calls it, so sizes are known at once.
+    void update();
+    Font* font() const;
     struct Glyph {
         uint32_t code;
         uint32_t index; // glyph index in the font
@@ -67,6 +70,11 @@ private:
         bool hasColor = false;
         Color3B color;
     };
+    /// A glyph's picture at the pixel size last drawn; the label holds it so that a cache purge cannot take it.
+    struct Drawn {
+        Ptr<Texture> texture;
+        Rect box; // pixels relative to the pen, y up
+    };
 
     std::string text_, fontPath_;
     float size_, lineSpacing_ = 0;
@@ -74,11 +82,11 @@ private:
     HAlign halign_;
     VAlign valign_;
     bool bold_ = false;
-    Font* font_ = nullptr;
-    mutable bool laidOut_ = false;
-    mutable int lines_ = 0;
-    mutable std::vector<Glyph> glyphs_;
+    int lines_ = 0;
+    std::vector<Glyph> glyphs_;
     std::vector<std::pair<int, Color3B>> letterColors_;
+    std::vector<Drawn> drawn_; // one per glyph
+    int drawnSize_ = 0;        // the pixel size of drawn_; 0 when it must be made again
 };
 
 } // namespace eng

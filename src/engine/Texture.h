@@ -37,9 +37,10 @@ public:
 
     /// The pixels, decoding them now if no worker has done so yet. Safe from any thread.
     const Pixels& pixels();
-    /// Starts decoding on a worker thread; returns at once.
+    /// Starts decoding on a worker thread; returns at once. The texture may be dropped meanwhile: the worker
+    /// holds only the decoding state, so `decode` must capture plain values (bytes, names), not engine objects.
     void decodeInBackground();
-    bool decoded() const { return decoded_.load(); }
+    bool decoded() const;
 
     /// Replaces the pixels (size may change); back ends re-upload on the next frame.
     void update(Pixels pixels);
@@ -52,10 +53,8 @@ public:
 private:
     std::string name_;
     int width_ = 0, height_ = 0;
-    std::function<Pixels()> decode_;
-    Pixels pixels_;
-    std::atomic<bool> decoded_{false};
-    std::mutex mutex_;
+    struct Decoding; // pixels and decoder, shared with a worker that may outlive the texture
+    std::shared_ptr<Decoding> state_;
     uint32_t revision_ = 1;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     /// Hands pending events to the director (design-space touches, keys) and the app's lifecycle.
     /// False once the user closed the window.
     virtual bool pumpEvents() = 0;
+
+    /// Called from pumpEvents when the app goes to the background (true: minimised, hidden by the system)
+    /// and when it comes back (false). Each change is reported once.
+    std::function<void(bool background)> onLifecycle;
 };
 
 } // namespace eng

@@ -278,7 +278,7 @@ std::string Driver::handle(const std::string& line) {
         std::string phase = str("phase");
         auto x0 = cmd.FindMember("x"), y0 = cmd.FindMember("y");
         using P = eng::Director::TouchPhase;
-        P p;
+        P p = P::Began;
         if (phase == "began")
             p = P::Began;
         else if (phase == "moved")

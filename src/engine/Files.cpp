@@ -1,0 +1,235 @@
+// Packaged and stored files. Packaged names are relative paths looked up in the search folders, first match
+// wins; a name that climbs out of them ("..") is refused. The writable folder is made on first use, and a folder
+// that cannot be made or written is reported once, after which saving quietly fails and the module runs on from
+// memory. Every stored file is written to a temporary name in its own folder, synced and renamed over, so a
+// crash leaves the old file or the new one, never half of either.
+
+#include "engine/Files.h"
+
+#include "engine/Platform.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng::files {
+
+namespace {
+
+std::mutex pathsMutex;
+std::vector<std::string> folders;
+
+struct WritableState {
+    std::string dir;
+    bool checked = false;
+    bool usable = false;
+};
+std::mutex writableMutex;
+WritableState writable;
+std::set<std::string> failedWrites; // paths whose failure was already reported
+
+std::string withoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A packaged name stays inside the search folders: no "..", no embedded NUL.
+bool safeRelativeName(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string defaultWritableDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/quibbet";
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::string(home) + "/.local/share/quibbet";
+    return "quibbet-data";
+}
+
+std::string parentOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes all of `bytes` to `fd`, retrying short writes.
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// One line per path that cannot be written, and none for files in a data folder already reported unusable.
+void reportWriteFailure(const std::string& path, const char* step, int error) {
+    std::lock_guard lock(writableMutex);
+    if (writable.checked && !writable.usable && path.starts_with(writable.dir + "/"))
+        return;
+    if (failedWrites.insert(path).second)
+        warn("cannot save %s (%s: %s)", path.c_str(), step, std::strerror(error));
+}
+
+} // namespace
+
+void setSearchPaths(std::vector<std::string> list) {
+    for (auto& folder : list)
+        folder = withoutTrailingSlash(std::move(folder));
+    std::lock_guard lock(pathsMutex);
+    folders = std::move(list);
+}
+
+void addSearchPathFront(std::string folder) {
+    std::lock_guard lock(pathsMutex);
+    folders.insert(folders.begin(), withoutTrailingSlash(std::move(folder)));
+}
+
+const std::vector<std::string>& searchPaths() { return folders; }
+
+std::string fullPath(std::string_view name) {
+    if (!name.empty() && name.front() == '/') {
+        std::string path(name);
+        return name.find('\0') == std::string_view::npos && isRegularFile(path) ? path : std::string();
+    }
+    if (!safeRelativeName(name))
+        return {};
+    std::lock_guard lock(pathsMutex);
+    for (const auto& folder : folders) {
+        std::string path = folder;
+        path += '/';
+        path += name;
+        if (isRegularFile(path))
+            return path;
+    }
+    return {};
+}
+
+bool packagedExists(std::string_view name) { return !fullPath(name).empty(); }
+
+std::optional<std::string> readPackaged(std::string_view name) {
+    const std::string path = fullPath(name);
+    std::optional<std::string> bytes;
+    if (!path.empty())
+        bytes = read(path);
+    if (!bytes)
+        reportMissing(name);
+    return bytes;
+}
+
+void setWritableDir(std::string folder) {
+    std::lock_guard lock(writableMutex);
+    writable = {withoutTrailingSlash(std::move(folder))};
+}
+
+const std::string& writableDir() {
+    std::lock_guard lock(writableMutex);
+    if (writable.dir.empty())
+        writable.dir = defaultWritableDir();
+    if (!writable.checked) {
+        writable.checked = true;
+        std::error_code error;
+        std::filesystem::create_directories(writable.dir, error);
+        if (!error && !std::filesystem::is_directory(writable.dir, error))
+            error = std::make_error_code(std::errc::not_a_directory);
+        if (!error && ::access(writable.dir.c_str(), W_OK) != 0)
+            error = std::error_code(errno, std::generic_category());
+        writable.usable = !error;
+        if (error)
+            warn("cannot use the data folder %s (%s); nothing will be saved", writable.dir.c_str(),
+                 error.message().c_str());
+    }
+    return writable.dir;
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> read(const std::string& path) {
+    if (!isRegularFile(path))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(bytes).str();
+}
+
+bool writeAtomic(const std::string& path, std::string_view bytes) {
+    std::string temp = path + ".tmp.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        reportWriteFailure(path, "create", errno);
+        return false;
+    }
+    const char* step = nullptr;
+    if (!writeAll(fd, bytes))
+        step = "write";
+    else if (::fsync(fd) != 0)
+        step = "sync";
+    int error = step ? errno : 0;
+    if (::close(fd) != 0 && !step) {
+        step = "close";
+        error = errno;
+    }
+    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
+        step = "rename";
+        error = errno;
+    }
+    if (step) {
+        ::unlink(temp.c_str());
+        reportWriteFailure(path, step, error);
+        return false;
+    }
+    syncFolder(parentOf(path));
+    std::lock_guard lock(writableMutex);
+    failedWrites.erase(path);
+    return true;
+}
+
+bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+} // namespace eng::files
