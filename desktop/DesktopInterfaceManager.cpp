@@ -15,8 +15,8 @@ struct OwnColour {
     eng::Color3B colour;
 };
 constexpr OwnColour kOwnColours[] = {
-    {"right", {67, 160, 71}},     {"wrong", {229, 57, 53}},       {"synonym", {3, 169, 244}},
-    {"antonym", {255, 152, 0}},   {"ascending", {76, 175, 80}},   {"descending", {244, 67, 54}},
+    {"right", {67, 160, 71}},   {"wrong", {229, 57, 53}},     {"synonym", {3, 169, 244}},
+    {"antonym", {255, 152, 0}}, {"ascending", {76, 175, 80}}, {"descending", {244, 67, 54}},
 };
 
 std::string digits(eng::Color3B c) {
@@ -58,9 +58,9 @@ std::string DesktopInterfaceManager::gameName(int game) const {
 
 std::string DesktopInterfaceManager::colourText(const char* which, int game) const {
     if (const SkillEntry* s = catalogue_.skillOf(game)) {
-        const std::optional<eng::Color3B>* c = std::strcmp(which, "primary") == 0 ? &s->primary
-                                               : std::strcmp(which, "light") == 0 ? &s->light
-                                               : std::strcmp(which, "dark") == 0  ? &s->dark
+        const std::optional<eng::Color3B>* c = std::strcmp(which, "primary") == 0  ? &s->primary
+                                               : std::strcmp(which, "light") == 0  ? &s->light
+                                               : std::strcmp(which, "dark") == 0   ? &s->dark
                                                : std::strcmp(which, "accent") == 0 ? &s->accent
                                                                                    : nullptr;
         if (c)
@@ -117,15 +117,11 @@ void DesktopInterfaceManager::initialize() {
 }
 
 std::string DesktopInterfaceManager::getAscendingColor() { return answerColour("getAscendingColor()", "ascending"); }
-std::string DesktopInterfaceManager::getDescendingColor() {
-    return answerColour("getDescendingColor()", "descending");
-}
+std::string DesktopInterfaceManager::getDescendingColor() { return answerColour("getDescendingColor()", "descending"); }
 std::string DesktopInterfaceManager::getColorPrimary() { return answerColour("getColorPrimary()", "primary"); }
 std::string DesktopInterfaceManager::getColorPrimaryDark() { return answerColour("getColorPrimaryDark()", "dark"); }
 std::string DesktopInterfaceManager::getColorAccent() { return answerColour("getColorAccent()", "accent"); }
-std::string DesktopInterfaceManager::getColorPrimaryLight() {
-    return answerColour("getColorPrimaryLight()", "light");
-}
+std::string DesktopInterfaceManager::getColorPrimaryLight() { return answerColour("getColorPrimaryLight()", "light"); }
 std::string DesktopInterfaceManager::getRightAnsColor() { return answerColour("getRightAnsColor()", "right"); }
 std::string DesktopInterfaceManager::getWrongAnsColor() { return answerColour("getWrongAnsColor()", "wrong"); }
 std::string DesktopInterfaceManager::getAntonymColor() { return answerColour("getAntonymColor()", "antonym"); }
@@ -183,7 +179,9 @@ void DesktopInterfaceManager::onGameOver(int score, int game, int skill) {
         return;
     }
     twoPlayer_ = false;
-    const char* verdict = scores_[0] > scores_[1] ? "Player 1 wins." : scores_[1] > scores_[0] ? "Player 2 wins." : "A draw.";
+    const char* verdict = scores_[0] > scores_[1]   ? "Player 1 wins."
+                          : scores_[1] > scores_[0] ? "Player 2 wins."
+                                                    : "A draw.";
     screens_.showList(name, "Player 1: " + std::to_string(scores_[0]) + "   Player 2: " + std::to_string(scores_[1]) +
                                 ". " + verdict);
 }

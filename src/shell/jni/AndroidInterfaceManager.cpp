@@ -50,9 +50,7 @@ std::string AndroidInterfaceManager::getCurrentRoundGameData() { return getText(
 std::string AndroidInterfaceManager::getAverageScore() { return getText("getAverageScore", "0"); }
 bool AndroidInterfaceManager::isShowHowtoPlay() { return callBool("isShowHowtoPlay", "()Z"); }
 
-int64_t AndroidInterfaceManager::getGameAttemptNumber() {
-    return hostTextToLong(getText("getGameAttemptNumber", "1"));
-}
+int64_t AndroidInterfaceManager::getGameAttemptNumber() { return hostTextToLong(getText("getGameAttemptNumber", "1")); }
 
 std::string AndroidInterfaceManager::getUserTrackingData(int game) {
     return callString("getUserTrackingData", "(I)Ljava/lang/String;", {game});

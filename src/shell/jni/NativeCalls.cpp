@@ -15,7 +15,7 @@ JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeCalls_startGame(JNIEnv* e
 }
 
 JNIEXPORT jstring JNICALL Java_com_tarnwick_quibbet_NativeCalls_retrieveMultiplayerGameData(JNIEnv* env, jobject,
-                                                                                           jint game, jstring text_) {
+                                                                                            jint game, jstring text_) {
     return newString(env, quibbet::retrieveMultiplayerGameData(game, text(env, text_)));
 }
 

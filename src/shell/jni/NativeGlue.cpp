@@ -11,8 +11,8 @@
 #include "engine/RenderQueue.h"
 #include "engine/Renderer.h"
 #include "engine/Settings.h"
-#include "shell/Module.h"
 #include "shell/InterfaceManager.h"
+#include "shell/Module.h"
 #include "shell/jni/AndroidInterfaceManager.h"
 
 #include <memory>
@@ -101,8 +101,7 @@ JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_steps(JNIEnv*, jclas
 }
 
 /// touch(int phase, float x, float y): 0 down, 1 move, 2 up, 3 cancelled; pixels from the view's top left.
-JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_touch(JNIEnv*, jclass, jint phase, jfloat x,
-                                                                  jfloat y) {
+JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_touch(JNIEnv*, jclass, jint phase, jfloat x, jfloat y) {
     using P = eng::Director::TouchPhase;
     static constexpr P kPhases[] = {P::Began, P::Moved, P::Ended, P::Cancelled};
     if (phase < 0 || phase > 3)
