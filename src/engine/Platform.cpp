@@ -5,7 +5,6 @@
 
 #include "engine/Platform.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdarg>
@@ -21,13 +20,22 @@ std::atomic<std::FILE*> debugStream{nullptr};
 
 // Prints one line: the formatted text and a newline unless it already ends with one.
 void printLine(std::FILE* out, const char* prefix, const char* format, va_list args) {
-    char buffer[1024];
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    char small[512];
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(small, sizeof small, format, args);
+    std::string large;
+    const char* text = small;
+    if (n >= int(sizeof small)) {
+        large.resize(size_t(n) + 1);
+        std::vsnprintf(large.data(), large.size(), format, again);
+        text = large.c_str();
+    }
+    va_end(again);
     if (n < 0)
         return;
-    const size_t len = std::min(size_t(n), sizeof buffer - 1);
-    const bool newline = len > 0 && buffer[len - 1] == '\n';
-    std::fprintf(out, "%s%s%s", prefix, buffer, newline ? "" : "\n");
+    const bool newline = n > 0 && text[n - 1] == '\n';
+    std::fprintf(out, "%s%s%s", prefix, text, newline ? "" : "\n");
     std::fflush(out);
 }
 

@@ -34,17 +34,18 @@ TEST(Audio, PlaysTracesAndStopsWithoutADevice) {
     audio::stopEffect(first);
     audio::stopEffect(12345);
 
-    const std::string err = testsupport::stderrOf([] {
-        EXPECT_EQ(audio::playEffect("Sound/NotThere-audio.mp3"), 0);
-        EXPECT_EQ(audio::playEffect("Sound/NotThere-audio.mp3"), 0);
+    const std::string missing = testsupport::freshName("Sound/NotThere", ".mp3");
+    const std::string err = testsupport::stderrOf([&] {
+        EXPECT_EQ(audio::playEffect(missing), 0);
+        EXPECT_EQ(audio::playEffect(missing), 0);
     });
     EXPECT_EQ(testsupport::lineCount(err), 1) << err;
     audio::stopAllEffects();
     device::vibrate(0.2f);
 
-    EXPECT_EQ(trace.events(), (std::vector<std::string>{
-                                  "sound Sound/Beep.mp3", "sound Sound/Beep.mp3", "missing Sound/NotThere-audio.mp3",
-                                  "missing Sound/NotThere-audio.mp3", "stopSounds", "vibrate 0.200000"}));
+    const std::vector<std::string> expected = {"sound Sound/Beep.mp3", "sound Sound/Beep.mp3", "missing " + missing,
+                                               "missing " + missing,   "stopSounds",           "vibrate 0.200000"};
+    EXPECT_EQ(trace.events(), expected);
     audio::shutdown();
     files::setSearchPaths(saved);
 }

@@ -46,14 +46,15 @@ TEST_F(FilesTest, SearchFoldersInOrderAndNoClimbingOut) {
 
 TEST_F(FilesTest, MissingPackagedFileIsReportedOnceAndTracedEachTime) {
     files::setSearchPaths({dir.path()});
+    const std::string name = testsupport::freshName("Pictures/NotThere", ".png");
     testsupport::RecordingTrace trace;
-    const std::string err = stderrOf([] {
-        EXPECT_FALSE(files::readPackaged("Pictures/NotThere-files.png"));
-        EXPECT_FALSE(files::readPackaged("Pictures/NotThere-files.png"));
+    const std::string err = stderrOf([&] {
+        EXPECT_FALSE(files::readPackaged(name));
+        EXPECT_FALSE(files::readPackaged(name));
     });
     EXPECT_EQ(lineCount(err), 1) << err;
-    EXPECT_NE(err.find("Pictures/NotThere-files.png"), std::string::npos);
-    EXPECT_EQ(trace.events(), (std::vector<std::string>(2, "missing Pictures/NotThere-files.png")));
+    EXPECT_NE(err.find(name), std::string::npos);
+    EXPECT_EQ(trace.events(), (std::vector<std::string>(2, "missing " + name)));
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {

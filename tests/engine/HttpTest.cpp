@@ -57,6 +57,7 @@ TEST(Http, FailuresAreReportedAsFailures) {
         {"declared body over the limit", server.url("/big?5000"), 200},
         {"streamed body over the limit", server.url("/stream?200000"), 200},
         {"redirect to another scheme", server.url("/redirect?file:///etc/hostname"), 302},
+        {"endless redirects", server.url("/loop"), 302},
         {"unreachable port", "http://127.0.0.1:1/", 0},
     };
     for (const auto& c : cases) {
@@ -105,4 +106,16 @@ TEST(Http, OtherSchemesAreRefusedWithoutTouchingTheNetwork) {
         EXPECT_FALSE(got.error.empty());
     }
     EXPECT_EQ(server.connections(), 0);
+
+    // A redirect to another scheme is not followed either: the one connection is the redirecting answer.
+    int calls = 0;
+    http::get(server.url("/redirect?ftp://127.0.0.1:" + port + "/"), [&](const http::Response& r) {
+        ++calls;
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 302);
+    });
+    http::waitIdle();
+    http::deliver();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(server.connections(), 1);
 }

@@ -60,10 +60,12 @@ TEST(DebugLog, OneLineEachToTheChosenStream) {
     setDebugStream(stream);
     debugLog("score %d", 70);
     debugLog("ended\n");
+    const std::string longText(3000, 'z');
+    debugLog("%s", longText.c_str());
     setDebugStream(nullptr);
     std::rewind(stream);
-    char text[64] = {};
-    const size_t n = std::fread(text, 1, sizeof text - 1, stream);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), stream));
     std::fclose(stream);
-    EXPECT_EQ(std::string(text, n), "score 70\nended\n");
+    EXPECT_EQ(text, "score 70\nended\n" + longText + "\n") << "long lines are not cut";
 }

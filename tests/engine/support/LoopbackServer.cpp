@@ -109,6 +109,8 @@ void LoopbackServer::serve(int fd) {
     } else if (path == "/stall") {
         std::unique_lock lock(mutex_);
         stopped_.wait_for(lock, std::chrono::seconds(20), [this] { return stopping_.load(); });
+    } else if (path == "/loop") {
+        sendAll(fd, head("302 Found", "Location: /loop\r\nContent-Length: 0\r\n"));
     } else if (path == "/redirect") {
         sendAll(fd, head("302 Found", "Location: " + query + "\r\nContent-Length: 0\r\n"));
     } else {

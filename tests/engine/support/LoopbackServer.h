@@ -7,6 +7,7 @@
 ///   /stream?N          200 with N bytes, no length, ended by closing the connection
 ///   /stall             reads the request and does not answer for 20 s (or until the server stops)
 ///   /redirect?URL      302 to URL
+///   /loop              302 to itself
 
 #include <atomic>
 #include <condition_variable>

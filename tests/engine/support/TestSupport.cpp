@@ -36,6 +36,11 @@ std::vector<std::string> TempDir::list(const std::string& folder) const {
     return names;
 }
 
+std::string freshName(const std::string& stem, const std::string& extension) {
+    static int counter = 0;
+    return stem + "-" + std::to_string(++counter) + extension;
+}
+
 std::string stderrOf(const std::function<void()>& body) {
     std::fflush(stderr);
     testing::internal::CaptureStderr();

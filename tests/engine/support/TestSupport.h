@@ -58,6 +58,8 @@ private:
     std::vector<std::string> events_;
 };
 
+/// "`stem`-N`extension`" with an N new to this process, for names the engine remembers (reported-once files).
+std::string freshName(const std::string& stem, const std::string& extension);
 /// What `body` wrote to standard error.
 std::string stderrOf(const std::function<void()>& body);
 /// The number of lines in `text`.
