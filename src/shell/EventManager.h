@@ -90,6 +90,8 @@ public:
     void postEvent(EventBuilder* event);
     void PostAnalyticsFirebaseScreen(const std::string& name);
 
+    /// All four readings back to 0 (a fresh process).
+    void resetClocks() { m_lQuestionStart = m_lGameElapsedAtPause = m_lQuestionElapsedAtPause = m_lGameStart = 0; }
     /// Milliseconds of the wall clock.
     static long long now();
 

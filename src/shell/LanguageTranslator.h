@@ -15,6 +15,8 @@ public:
     /// The tag's text in me_Language ("ENGLISH" when unset); "" when the tag, the language or a text is
     /// missing.
     std::string getTranslatorStringWithTag(const std::string& tag);
+    /// Forgets the file (a fresh process).
+    void unload() { m_Document.SetObject(); }
 
     static LanguageTranslator* m_PtrLanguageTranslator;
 

@@ -17,14 +17,13 @@ public:
 /// run once per process by the first getInstance().
 class QB_Initailizations : public eng::Layer {
 public:
+    /// Runs the initialisation; use getInstance(), which makes the one instance.
+    QB_Initailizations();
     static QB_Initailizations* getInstance();
     /// Cuts an empty text into three parts of three characters and keeps nothing.
     void setColorFromNative();
 
     static QB_Initailizations* m_PtrQB_Initailizations;
-
-private:
-    QB_Initailizations();
 };
 
 /// 1136 - (1136 - y) x me_fScaleY.

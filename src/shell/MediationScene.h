@@ -17,6 +17,7 @@ public:
     explicit MediationScene(int score);
     /// The end of a two-player round: hands the round text to the host, then goes home.
     explicit MediationScene(const std::string& roundText);
+    explicit MediationScene(const char* roundText) : MediationScene(std::string(roundText)) {}
     /// No flags and no background.
     MediationScene();
     ~MediationScene() override;
@@ -33,14 +34,14 @@ public:
     void BiggerRippleAnimation(eng::Vec2 point);
     void CreateInstructionlayer();
 
-    eng::Node* instructionPage() const { return m_pInstructionLayer; }
+    eng::Node* instructionPage() const { return m_pInstructionLayer.get(); }
     bool homeFlag() const { return m_bIsHome; }
     bool backFlag() const { return m_bIsBack; }
 
 private:
     void addBackground();
     void purgeCaches();
-    eng::Node* m_pInstructionLayer = nullptr; // not owning: the scene tree owns the page
+    eng::Weak<eng::Node> m_pInstructionLayer; // not owning: the scene tree owns the page
     bool m_bIsHome = false;
     bool m_bIsBack = false;
     bool m_bIsRoundData = false;

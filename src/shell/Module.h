@@ -6,6 +6,9 @@
 
 namespace quibbet {
 
+/// The title of the window where a host makes one.
+inline constexpr const char* kWindowTitle = "Ornaveil";
+
 /// Starts the module: the design space and scale factor, settings defaults, catalogues, translations and the
 /// first scene. Called once, after the host has set the frame size, the packaged and writable folders and its
 /// host interface.
@@ -17,6 +20,10 @@ void enterForeground();
 /// What a host may look at: the game state (0 not playing, 1 playing, 2 over) and the current score.
 int gameState();
 int currentScore();
+
+/// Puts the module back to the state of a fresh process: globals, game state, clocks, translations and
+/// whatever the subsystems registered. For hosts that run the module more than once in one process (tests).
+void resetModule();
 
 // --- What the host calls (the native methods of the host class) ------------------------------------------------
 /// Starts a game by id, with the skill id, the game's name and the two-player flag.

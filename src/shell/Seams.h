@@ -19,4 +19,9 @@ extern void (*parseSkillData)();
 /// game by itself and leaves by replacing the running scene; it never removes itself.
 extern eng::Ptr<eng::Node> (*makeInstructionPage)(MediationScene* owner);
 
+/// Work to do when a host puts the module back to the state of a fresh process (quibbet::resetModule): each
+/// subsystem with process-wide state registers one hook. Safe to call from static initialisers.
+void addResetHook(void (*hook)());
+void runResetHooks();
+
 } // namespace seams
