@@ -52,7 +52,7 @@ public final class JniCheck {
         a.answers.put("getDeviceName", "Samsung");
         a.answers.put("getSectionID", "0");
         NativeGlue.attach(a, assets, data.toString());
-        NativeGlue.launch(640, 1136);
+        NativeGlue.launch(320, 568);
         NativeGlue.steps(2);
         // The launch asks for the device name; the first scene asks the host to initialise.
         expectCall(a, "getDeviceName()");
@@ -68,6 +68,7 @@ public final class JniCheck {
         String settings = Files.readString(data.resolve("settings.json"), StandardCharsets.UTF_8);
         check(settings.matches("(?s).*\"vibrate\"\\s*:\\s*false.*"), "a Samsung device turns vibration off: " + settings);
         check(settings.matches("(?s).*\"Sound\"\\s*:\\s*true.*"), "the sound switch is kept on: " + settings);
+        check(settings.matches("(?s).*\"APP_IN_BACKGROUND\"\\s*:\\s*true.*"), "the background is noted: " + settings);
     }
 
     // Every host method by name and signature, with the answers converted as the module converts them.
@@ -135,7 +136,6 @@ public final class JniCheck {
         NativeCalls.enableGameSounds(false);
         NativeCalls.enableGameSounds(true);
         NativeCalls.showNotificationQuitDialog();
-
         for (String text : new String[] {"100", null, "１００ é 😀"}) {
             String round = NativeCalls.retrieveMultiplayerGameData(33, text);
             check(round != null, "retrieveMultiplayerGameData answers a string for " + text);
@@ -148,24 +148,51 @@ public final class JniCheck {
         NativeCalls.startGame(31, 9, null, true);
         Probe.echoGame();
         expectCall(a, "showToast(game=31,9,,multiplayer)");
-        NativeGlue.steps(120);
     }
 
-    // Touches, the back key, the lifecycle and the link flag reach the module.
+    // Starts game 33 and waits for its how-to-play page, which asks for the theme and the title.
+    private static void openPage(StandInActivity a) {
+        a.calls.clear();
+        NativeCalls.startGame(33, 9, "Analogy", false);
+        NativeGlue.steps(90);
+        expectCall(a, "getColorPrimary()");
+        expectCall(a, "getGameTitle()");
+        a.calls.clear();
+    }
+
+    // The link flag, the back key and a tap on the page's back button (in the view's pixels, from the top,
+    // on a view of half the design size) each leave the page through the host.
     private static void glue(StandInActivity a) {
-        NativeGlue.touch(NativeGlue.TOUCH_DOWN, 320, 600);
-        NativeGlue.touch(NativeGlue.TOUCH_MOVE, 330, 610);
-        NativeGlue.touch(NativeGlue.TOUCH_UP, 330, 610);
-        NativeGlue.touch(NativeGlue.TOUCH_CANCEL, 330, 610);
-        NativeGlue.touch(7, 0, 0);
-        NativeGlue.step();
+        a.showHowtoPlay = true;
+        openPage(a);
+        NativeGlue.setFromLinks(true);
+        NativeGlue.steps(120);
+        expectCall(a, "goBack()");
+
+        openPage(a);
         NativeGlue.backKey();
+        NativeGlue.steps(120);
+        expectCall(a, "gotoHome()");
+
+        openPage(a);
+        NativeGlue.touch(NativeGlue.TOUCH_DOWN, 25, 26.5f);
         NativeGlue.step();
+        NativeGlue.touch(NativeGlue.TOUCH_UP, 25, 26.5f);
+        NativeGlue.steps(120);
+        expectCall(a, "goBack()");
+
+        // A cancelled touch and an unknown phase change nothing.
+        openPage(a);
+        NativeGlue.touch(NativeGlue.TOUCH_DOWN, 25, 26.5f);
+        NativeGlue.touch(NativeGlue.TOUCH_CANCEL, 25, 26.5f);
+        NativeGlue.touch(7, 25, 26.5f);
+        NativeGlue.steps(120);
+        check(!a.calls.contains("goBack()"), "a cancelled touch does not press the back button: " + a.calls);
+
+        // Away from the screen nothing moves; the module finds the flag when it comes back.
         NativeGlue.enterBackground();
         NativeGlue.steps(10);
         NativeGlue.enterForeground();
         NativeGlue.step();
-        NativeGlue.setFromLinks(true);
-        NativeGlue.steps(2);
     }
 }
