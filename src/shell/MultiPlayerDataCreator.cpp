@@ -37,6 +37,10 @@ void MultiPlayerDataCreator::registerCreator(int game, Creator creator) {
 
 bool MultiPlayerDataCreator::hasCreator(int game) { return inTable(game) && table()[size_t(game - kFirstGame)]; }
 
+MultiPlayerDataCreator::Creator MultiPlayerDataCreator::creatorFor(int game) {
+    return hasCreator(game) ? table()[size_t(game - kFirstGame)] : Creator();
+}
+
 MultiPlayerDataCreator::Outcome MultiPlayerDataCreator::getMultiplayerData(int game, std::string text) {
     if (!hasCreator(game))
         return Outcome::NoCreator;

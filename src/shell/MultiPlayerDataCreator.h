@@ -21,6 +21,8 @@ public:
     /// from static initialisers.
     static void registerCreator(int game, Creator creator);
     static bool hasCreator(int game);
+    /// The creator in a game id's slot (empty when none).
+    static Creator creatorFor(int game);
 
     enum class Outcome { NoCreator, Composed, Failed };
     /// Runs the game's creator with a copy of the text; an id without one changes nothing.

@@ -20,8 +20,8 @@ public:
             SDL_GL_DeleteContext(context_);
         if (window_)
             SDL_DestroyWindow(window_);
-        if (videoStarted_)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up for the rest of the process: the GL driver it loaded is then never
+        // unloaded and loaded again with each window (slow, and what it allocated would be lost for good).
     }
 
     // False (with the reason on standard error) when there is no display or no GL ES 2.
@@ -30,9 +30,11 @@ public:
             std::fprintf(stderr, "no display: %s\n", SDL_GetError());
             return false;
         }
-        videoStarted_ = true;
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        // Hold the GL library for the process, so that closing the last window does not unload the driver.
+        static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)glLoaded;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -189,7 +191,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool videoStarted_ = false, closed_ = false, mouseDown_ = false, background_ = false;
+    bool closed_ = false, mouseDown_ = false, background_ = false;
 };
 
 std::unique_ptr<Window> make(const char* title, int width, int height, bool hidden) {
