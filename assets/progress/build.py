@@ -119,5 +119,5 @@ def games_catalogue():
 
 def build(b):
     check()
-    b.json("Jsons/Quibbet/Skils/SKILLS.json", skills_catalogue())
-    b.json("Jsons/Quibbet/Games/GameData.json", games_catalogue())
+    b.json("Jsons/Quibbet/Skils/SKILLS.json", skills_catalogue(), indent=None)
+    b.json("Jsons/Quibbet/Games/GameData.json", games_catalogue(), indent=None)

@@ -16,6 +16,8 @@ class StatsManager {
 public:
     static StatsManager* getInstance();
     static StatsManager* m_PtrStatsManager;
+    /// No path runs it: the manager lives as long as the process.
+    ~StatsManager() = default;
 
     // --- Catalogues ----------------------------------------------------------------------------------------
     /// Appends one record per skill of "Jsons/Quibbet/Skils/SKILLS.json"; never clears, so a second call
@@ -140,7 +142,6 @@ public:
 
 private:
     StatsManager();
-    ~StatsManager() = default; // never run: the manager lives as long as the process
 
     std::vector<eng::Ptr<QB_ThemeData>> m_vSkills;
     std::vector<eng::Ptr<QB_IConData>> m_vGames;
