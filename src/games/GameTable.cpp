@@ -1,6 +1,6 @@
 // The game-id switch and the scenes of the games that have arrived.
 //
-// A game joins by one row in kScenes below: its scene class name and how to make it, e.g.
+// A game joins by one row in builtInScenes() below: its scene class name and how to make it, e.g.
 //     {"AN_GameScene", [] { return eng::make<AN_GameScene>(); }},
 // with the game's scene header included above. That is all the switch needs of it: the scene starts its
 // game by itself once it runs.
@@ -82,9 +82,10 @@ std::string_view sceneName(int gameId, Switch table) {
     return {};
 }
 
-void registerScene(std::string_view sceneName, SceneFactory factory) {
+SceneFactory registerScene(std::string_view sceneName, SceneFactory factory) {
     auto& t = scenes();
     auto it = t.find(sceneName);
+    SceneFactory previous = it != t.end() ? std::move(it->second) : nullptr;
     if (!factory) {
         if (it != t.end())
             t.erase(it);
@@ -93,6 +94,7 @@ void registerScene(std::string_view sceneName, SceneFactory factory) {
     } else {
         t.emplace(std::string(sceneName), std::move(factory));
     }
+    return previous;
 }
 
 bool hasScene(std::string_view sceneName) { return scenes().find(sceneName) != scenes().end(); }

@@ -28,8 +28,8 @@ enum class Switch {
 std::string_view sceneName(int gameId, Switch table = Switch::Main);
 
 /// Makes a scene class known by name (a game's scene, or a stand-in in a test). A later registration of the
-/// same name replaces the earlier one; an empty factory removes it.
-void registerScene(std::string_view sceneName, SceneFactory factory);
+/// same name replaces the earlier one, which is returned; an empty factory removes it.
+SceneFactory registerScene(std::string_view sceneName, SceneFactory factory);
 bool hasScene(std::string_view sceneName);
 
 /// A new scene for the game id, or null when the id has no row or its game's scene has not been
