@@ -32,7 +32,11 @@ TEST_F(TransitOutcomeTest, EachOutcomeMakesItsOneHostCall) {
     EXPECT_EQ(show(false, true), Calls{"goBack[]"});
     EXPECT_EQ(show(true, true), Calls{"goBack[]"});
     EXPECT_EQ(show(std::string(R"({"Segment":[3]})")), Calls{R"(setCurrentRoundGameData["{\"Segment\":[3]}"])"});
+    // The opening transit reports nothing itself; what its page asks of the host is the page's own matter.
+    auto saved = seams::makeInstructionPage;
+    seams::makeInstructionPage = [](MediationScene*) -> eng::Ptr<eng::Node> { return eng::Layer::create(); };
     EXPECT_EQ(show(), Calls{});
+    seams::makeInstructionPage = saved;
 }
 
 TEST_F(TransitOutcomeTest, TheScoreGoesWithTheIdsOfTheMomentItIsShown) {
