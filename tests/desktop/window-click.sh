@@ -62,7 +62,7 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 (( HEIGHT >= 1140 && HEIGHT <= 1160 )) || fail "window height $HEIGHT, not 90% of the display's"
 (( WIDTH * 1136 >= HEIGHT * 640 - 1136 && WIDTH * 1136 <= HEIGHT * 640 + 1136 )) ||
     fail "window ${WIDTH}x$HEIGHT does not keep 640:1136"
-sleep 1
+sleep 1.5 # the list is up well before this
 xdotool key --window "$win" Escape
 for _ in $(seq 50); do kill -0 "$quiet" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$quiet" 2>/dev/null && fail "Escape on the list did not end the program"
@@ -76,7 +76,7 @@ pids+=($loud)
 win=$(window_of "$loud") || fail "the window did not open"
 await "$work/verbose.out" "host: initialize()" || fail "the module never asked to be initialised"
 grep -q "BUFFER" "$work/verbose.out" || fail "--verbose does not show the module's debug lines"
-sleep 0.5
+sleep 1 # the list replaces the first scene at the end of that step and is drawn at once
 grep -q "host: getGameTitle" "$work/verbose.out" && fail "a page asked for a title before any click"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 # The first game's row is centred at (320, 814) in the 640 x 1136 design space, y up.
