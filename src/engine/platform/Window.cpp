@@ -71,6 +71,8 @@ public:
         return {float(w), float(h)};
     }
 
+    void setResizable(bool resizable) override { SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE); }
+
     bool pumpEvents() override {
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -135,6 +137,10 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 lifecycle(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                lifecycle(false);
+            if (focusIsForeground && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                lifecycle(true);
+            if (focusIsForeground && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 lifecycle(false);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -202,5 +208,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 }
 
 std::unique_ptr<Window> Window::offscreen(int width, int height) { return make("", width, height, true); }
+
+Size Window::displaySize() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return {};
+    SDL_Rect r{};
+    const bool ok = SDL_GetNumVideoDisplays() > 0 && SDL_GetDisplayUsableBounds(0, &r) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok ? Size{float(r.w), float(r.h)} : Size{};
+}
 
 } // namespace eng
