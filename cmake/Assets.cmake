@@ -4,7 +4,8 @@
 # The texts.json files of all folders are merged into the one translation file.
 
 set(QB_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
-set(QB_ASSETS_STATE_DIR ${CMAKE_BINARY_DIR}/assets-state)
+# The build state lives inside the assets folder, so that deleting the folder rebuilds it all.
+set(QB_ASSETS_STATE_DIR ${QB_ASSETS_DIR}/.state)
 set(QB_ASSETS_WORK_DIR ${CMAKE_BINARY_DIR}/assets-work)
 set(QB_TRANSLATION_FILE Jsons/Quibbet/LanguageData.json)
 

@@ -241,6 +241,8 @@ def check_records(assets: Path, state: Path, report: Report) -> None:
                 report.fail(f"{name!r} of {entry['folder']} is missing")
     for path in sorted(p for p in assets.rglob("*") if p.is_file()):
         name = path.relative_to(assets).as_posix()
+        if name.startswith("."):
+            continue  # the build's own state
         if name not in owners:
             report.fail(f"{name!r} belongs to no asset folder (left over? delete the build's assets folder)")
     report.passed()
@@ -270,7 +272,7 @@ def main() -> int:
             elif name.endswith(".png"):
                 check_picture_rules(path, rules, report)
 
-    files = sorted(p for p in args.assets.rglob("*") if p.is_file())
+    files = sorted(p for p in args.assets.rglob("*") if p.is_file() and not p.relative_to(args.assets).as_posix().startswith("."))
     for path in files:
         suffix = path.suffix.lower()
         if suffix == ".png":

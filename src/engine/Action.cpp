@@ -166,18 +166,16 @@ void Sequence::update(float t) {
         float span = d / duration_;
         return (t - starts_[i]) / span;
     };
-    // Finish everything before k that has not run to its end yet, in order.
+    // Bring everything before k to its end, in order (again, if eased time ran back into it).
     for (int i = std::max(0, current_); i < k; ++i) {
-        if (finished_[i])
-            continue;
         run(i, 1);
-        if (actions_[i]->duration() > 0) {
+        if (actions_[i]->duration() > 0 && !finished_[i]) {
             finished_[i] = true;
             actions_[i]->stop();
         }
     }
     if (k < current_) {
-        // Time ran backwards into an earlier child: let it show that moment again.
+        // Time ran backwards into an earlier child: let the later ones show their start again.
         for (int i = current_; i > k; --i)
             if (actions_[i]->duration() > 0 && begun_[i])
                 actions_[i]->update(0);

@@ -4,8 +4,10 @@
 #include "engine/Director.h"
 
 #include "engine/Action.h"
+#include "engine/Http.h"
 #include "engine/Node_Schedule.h"
 #include "engine/RenderQueue.h"
+#include "engine/Settings.h"
 
 #include <algorithm>
 
@@ -325,6 +327,7 @@ void Director::step() {
         return;
     ++steps_;
     units_ += kUnitsPerStep;
+    http::deliver();
     dispatchInput();
     updateTickers();
     applyChanges();
@@ -335,6 +338,7 @@ void Director::step() {
     }
     for (auto& h : hooks_)
         h();
+    settings::flush(); // at most one write a step, and only when something changed
 }
 
 void Director::draw(RenderQueue& queue) {

@@ -32,7 +32,9 @@ void MenuItem::place(Ptr<Node>& slot, Ptr<Node> n) {
         return;
     slot->setAnchor({0, 0});
     slot->setPosition(0, 0);
-    slot->setColor(color());
+    // A picture keeps its own tint unless the item itself has been coloured.
+    if (!(color() == Color3B::WHITE))
+        slot->setColor(color());
     addChild(slot);
 }
 

@@ -18,6 +18,8 @@ public:
     static std::unique_ptr<Window> open(const std::string& title, int width, int height);
     /// A hidden window for drawing offscreen (works with SDL_VIDEODRIVER=offscreen); null when no GL.
     static std::unique_ptr<Window> offscreen(int width, int height);
+    /// The usable area of the main display (without panels), in window units; (0, 0) when there is none.
+    static Size displaySize();
 
     virtual void makeCurrent() = 0;
     virtual void swap() = 0;
@@ -26,10 +28,15 @@ public:
     /// Hands pending events to the director (design-space touches, keys) and the app's lifecycle.
     /// False once the user closed the window.
     virtual bool pumpEvents() = 0;
+    /// Whether the user may change the window's size (a visible window may, until told otherwise).
+    virtual void setResizable(bool resizable) = 0;
 
     /// Called from pumpEvents when the app goes to the background (true: minimised, hidden by the system)
     /// and when it comes back (false). Each change is reported once.
     std::function<void(bool background)> onLifecycle;
+    /// When set, losing the keyboard focus also counts as going to the background, and regaining it as
+    /// coming back: a desktop's closest thing to a phone app leaving the screen.
+    bool focusIsForeground = false;
 };
 
 } // namespace eng

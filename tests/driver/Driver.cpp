@@ -3,6 +3,8 @@
 
 #include "driver/Driver.h"
 
+#include "driver/DriverInterfaceManager.h"
+
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -15,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/Window.h"
+#include "shell/InterfaceManager.h"
 #include "shell/Module.h"
 
 #include <rapidjson/document.h>
@@ -42,6 +45,7 @@ struct Driver::Impl {
     bool launched = false;
     std::unique_ptr<eng::Window> window;
     std::unique_ptr<eng::Renderer> renderer;
+    std::unique_ptr<DriverInterfaceManager> host;
 
     int64_t frame() const { return int64_t(eng::Director::get().steps()); }
     void add(const std::string& entry) { log.push_back(entry); }
@@ -64,6 +68,10 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
     if (o.seeded)
         eng::random::seed(o.seed);
     eng::clock::setFixed(kStartMicros);
+    // A fresh module, answering to this script from before the launch on.
+    quibbet::resetModule();
+    impl_->host = std::make_unique<DriverInterfaceManager>(*this);
+    InterfaceManagerInstance::getInstance()->setInterfaceManager(impl_->host.get());
     answers_ = {{"getGameAttemptNumber", "0"},
                 {"getAverageScore", "0"},
                 {"getSectionID", "0"},
@@ -85,6 +93,8 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
 Driver::~Driver() {
     eng::settings::flush();
     eng::Director::get().reset();
+    if (InterfaceManagerInstance::getInstance()->getInterfaceManager() == impl_->host.get())
+        InterfaceManagerInstance::getInstance()->setInterfaceManager(nullptr);
     impl_->renderer.reset();
     impl_->window.reset();
     if (eng::trace() == this)
@@ -262,6 +272,29 @@ std::string Driver::handle(const std::string& line) {
             im.launched = true;
             quibbet::launch();
         }
+    } else if (what == "startGame") {
+        auto name = cmd.FindMember("name");
+        auto multi = cmd.FindMember("multiplayer");
+        if (!cmd.HasMember("game") || !cmd["game"].IsInt())
+            error = "startGame needs a game";
+        else
+            quibbet::startGame(integer("game", 0), integer("skill", 0),
+                               name != cmd.MemberEnd() && name->value.IsString() ? name->value.GetString() : "",
+                               multi != cmd.MemberEnd() && multi->value.IsBool() && multi->value.GetBool());
+    } else if (what == "retrieveMultiplayerGameData") {
+        if (!cmd.HasMember("game") || !cmd["game"].IsInt()) {
+            error = "retrieveMultiplayerGameData needs a game";
+        } else {
+            std::string result = quibbet::retrieveMultiplayerGameData(integer("game", 0), str("text"));
+            x.Key("result");
+            x.String(result.c_str(), rapidjson::SizeType(result.size()));
+        }
+    } else if (what == "enableGameSounds") {
+        auto on = cmd.FindMember("on");
+        if (on == cmd.MemberEnd() || !on->value.IsBool())
+            error = "enableGameSounds needs on";
+        else
+            quibbet::enableGameSounds(on->value.GetBool());
     } else if (what == "frames") {
         int n = integer("count", -1);
         if (n < 0) {

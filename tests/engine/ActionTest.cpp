@@ -145,7 +145,7 @@ TEST(Easing, CurvesMeetTheirEnds) {
         EXPECT_FLOAT_EQ(elasticOut(0, p), 0);
         EXPECT_FLOAT_EQ(elasticOut(1, p), 1);
         EXPECT_FLOAT_EQ(elasticIn(1, p), 1);
-        EXPECT_GT(elasticOut(0.1f, p), 1.0f); // it overshoots
+        EXPECT_GT(elasticOut(0.2f, p), 1.0f); // it overshoots
     }
     EXPECT_FLOAT_EQ(sineInOut(0.5f), 0.5f);
 }

@@ -30,6 +30,7 @@ TEST_F(EngineTest, ReplaceTakesEffectAtTheEndOfTheStepAndTheLastOneWins) {
     steps(1);
     EXPECT_TRUE(callerRanOn);
     EXPECT_EQ(log, (std::vector<std::string>{"enter first", "exit first", "enter winner"}));
+    Director::get().reset(); // the scenes log into this test's vector
 }
 
 TEST_F(EngineTest, ReplaceAskedFromOnEnterOrAConstructorWorks) {

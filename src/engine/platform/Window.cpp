@@ -24,8 +24,8 @@ public:
             SDL_GL_DeleteContext(context_);
         if (window_)
             SDL_DestroyWindow(window_);
-        if (videoStarted_)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up for the rest of the process: the GL driver it loaded is then never
+        // unloaded and loaded again with each window (slow, and what it allocated would be lost for good).
     }
 
     // False (with the reason on standard error) when there is no display or no GL ES 2.
@@ -46,9 +46,11 @@ public:
             std::fprintf(stderr, "no display: %s\n", SDL_GetError());
             return false;
         }
-        videoStarted_ = true;
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        // Hold the GL library for the process, so that closing the last window does not unload the driver.
+        static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)glLoaded;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -84,6 +86,8 @@ public:
         SDL_GL_GetDrawableSize(window_, &w, &h);
         return {float(w), float(h)};
     }
+
+    void setResizable(bool resizable) override { SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE); }
 
     bool pumpEvents() override {
         SDL_Event e;
@@ -150,6 +154,10 @@ private:
                 lifecycle(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                 lifecycle(false);
+            if (focusIsForeground && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                lifecycle(true);
+            if (focusIsForeground && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                lifecycle(false);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
@@ -199,7 +207,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool videoStarted_ = false, closed_ = false, mouseDown_ = false, background_ = false;
+    bool closed_ = false, mouseDown_ = false, background_ = false;
 };
 
 std::unique_ptr<Window> make(const char* title, int width, int height, bool hidden) {
@@ -216,5 +224,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 }
 
 std::unique_ptr<Window> Window::offscreen(int width, int height) { return make("", width, height, true); }
+
+Size Window::displaySize() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return {};
+    SDL_Rect r{};
+    const bool ok = SDL_GetNumVideoDisplays() > 0 && SDL_GetDisplayUsableBounds(0, &r) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok ? Size{float(r.w), float(r.h)} : Size{};
+}
 
 } // namespace eng

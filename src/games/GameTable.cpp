@@ -1,0 +1,117 @@
+// The game-id switch and the scenes of the games that have arrived.
+//
+// A game joins by one row in builtInScenes() below: its scene class name and how to make it, e.g.
+//     {"AN_GameScene", [] { return eng::make<AN_GameScene>(); }},
+// with the game's scene header included above. That is all the switch needs of it: the scene starts its
+// game by itself once it runs.
+
+#include "games/GameTable.h"
+
+#include "engine/Platform.h"
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace quibbet::games {
+
+namespace {
+
+struct SceneRow {
+    const char* name;
+    SceneFactory make;
+};
+
+// Rows arrive with their games.
+std::vector<SceneRow> builtInScenes() { return {}; }
+
+struct IdRow {
+    int id;
+    const char* scene;
+};
+
+// Ids 35 and 36 are second ids of Series Completion and Verbal Odd One Out. Id 5 opens the sentence-error
+// game although its how-to-play pages show the RizEro game.
+constexpr IdRow kMain[] = {
+    {1, "Grow_GameScene"},   {2, "ANG_GameScene"}, {3, "WD_GameScene"},         {4, "SPL_GameScene"},
+    {5, "Errors_GameScene"}, {6, "SQ_GameScene"},  {7, "SM_GameScene"},         {8, "Largest_GameScene"},
+    {9, "CON_GameScene"},    {11, "TR_GameScene"}, {13, "MSQ_GameScene"},       {14, "IV_GameScene"},
+    {15, "TP_GameScene"},    {16, "CS_GameScene"}, {17, "BP_GameScene"},        {18, "MT_GameScene"},
+    {21, "TT_GameScene"},    {22, "RG_GameScene"}, {23, "Zuzi_Raro_GameScene"}, {24, "CW_GameScene"},
+    {31, "VO_GameScene"},    {32, "SC_GameScene"}, {33, "AN_GameScene"},        {35, "SC_GameScene"},
+    {36, "VO_GameScene"},
+};
+
+std::string_view mainRow(int id) {
+    for (const IdRow& r : kMain)
+        if (r.id == id)
+            return r.scene;
+    return {};
+}
+
+std::map<std::string, SceneFactory, std::less<>>& scenes() {
+    static std::map<std::string, SceneFactory, std::less<>> table = [] {
+        std::map<std::string, SceneFactory, std::less<>> t;
+        for (SceneRow& r : builtInScenes())
+            t.emplace(r.name, std::move(r.make));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::string_view sceneName(int gameId, Switch table) {
+    switch (table) {
+    case Switch::Main:
+        return mainRow(gameId);
+    case Switch::Multiplayer:
+        if (gameId < 2 || gameId > 33 || gameId == 9 || gameId == 23 || gameId == 32)
+            return {};
+        if (gameId == 22 || gameId == 27 || gameId == 28)
+            return "WD_GameScene";
+        return mainRow(gameId);
+    case Switch::InGamePage:
+        if (gameId == 5)
+            return "SN_GameScene";
+        if (gameId == 8)
+            return {};
+        return mainRow(gameId);
+    }
+    return {};
+}
+
+SceneFactory registerScene(std::string_view sceneName, SceneFactory factory) {
+    auto& t = scenes();
+    auto it = t.find(sceneName);
+    SceneFactory previous = it != t.end() ? std::move(it->second) : nullptr;
+    if (!factory) {
+        if (it != t.end())
+            t.erase(it);
+    } else if (it != t.end()) {
+        it->second = std::move(factory);
+    } else {
+        t.emplace(std::string(sceneName), std::move(factory));
+    }
+    return previous;
+}
+
+bool hasScene(std::string_view sceneName) { return scenes().find(sceneName) != scenes().end(); }
+
+eng::Ptr<eng::Scene> createScene(int gameId, Switch table) {
+    std::string_view name = sceneName(gameId, table);
+    if (name.empty())
+        return nullptr;
+    auto& t = scenes();
+    auto it = t.find(name);
+    if (it == t.end()) {
+        static std::set<std::string, std::less<>> said;
+        if (said.emplace(name).second)
+            eng::debugLog("\n No scene %.*s in this build for game %d\n", int(name.size()), name.data(), gameId);
+        return nullptr;
+    }
+    return it->second();
+}
+
+} // namespace quibbet::games

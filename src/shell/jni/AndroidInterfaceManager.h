@@ -1,0 +1,48 @@
+#pragma once
+/// The phone's host interface: every operation calls the host activity's method of the same meaning through
+/// JNI, looked up by name and signature at each call. A host that lacks a method, or whose method throws,
+/// gets the base class's neutral answer.
+
+#include "shell/InterfaceManager.h"
+
+class AndroidInterfaceManager : public InterfaceManager {
+public:
+    /// The one instance, which the library installs in InterfaceManagerInstance when it is loaded.
+    static AndroidInterfaceManager* getInstance();
+
+    void testMethod() override;
+    void initialize() override;
+    std::string getAscendingColor() override;
+    std::string getDescendingColor() override;
+    std::string getColorPrimary() override;
+    std::string getColorPrimaryDark() override;
+    std::string getColorAccent() override;
+    std::string getColorPrimaryLight() override;
+    std::string getGameTitle() override;
+    int getGameID() override;
+    int getSectionID() override;
+    void showToast(const std::string& message) override;
+    void gotoHome() override;
+    void goBack() override;
+    void onGameOver(int score, int game, int skill) override;
+    void setCurrentRoundGameData(const std::string& data) override;
+    std::string getOpponentName() override;
+    std::string getOpponentProfileUrl() override;
+    std::string getOpponentScore() override;
+    std::string getCurrentRoundGameData() override;
+    std::string getAverageScore() override;
+    bool isShowHowtoPlay() override;
+    int64_t getGameAttemptNumber() override;
+    std::string getUserTrackingData(int game) override;
+    void updateUserTracking(int game, const std::string& json) override;
+    void postFirbaseAnalyticsEvents(const std::string& event) override;
+    void PostAnalyticsFirebaseScreen(const std::string& screen) override;
+    void notificationDialogDismissed() override;
+    std::string getRightAnsColor() override;
+    std::string getWrongAnsColor() override;
+    std::string getAntonymColor() override;
+    std::string getSynonymColor() override;
+    std::string getDeviceName() override;
+    void startGame(int game, int skill, const std::string& name, bool multiplayer) override;
+    void OpenVideoInstruction(int game) override;
+};

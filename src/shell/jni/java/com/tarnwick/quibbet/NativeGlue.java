@@ -1,0 +1,49 @@
+package com.tarnwick.quibbet;
+
+/**
+ * What the app's activity does to run the game module: hand itself over, launch on the GL surface, and
+ * forward frames, touches, the back key and its lifecycle. Every method must be called on the GL thread.
+ */
+public final class NativeGlue {
+    static {
+        System.loadLibrary("quibbet");
+    }
+
+    /** Touch phases of {@link #touch}. */
+    public static final int TOUCH_DOWN = 0, TOUCH_MOVE = 1, TOUCH_UP = 2, TOUCH_CANCEL = 3;
+
+    private NativeGlue() {}
+
+    /**
+     * The activity whose methods the module calls (kept until {@link #detach}), the folder of the unpacked
+     * assets, and the app's private folder, where the module keeps its settings and progress.
+     */
+    public static native void attach(Object activity, String assetsFolder, String dataFolder);
+
+    /** Starts the module on a GL surface of this size in pixels, whose context is current. Once. */
+    public static native void launch(int width, int height);
+
+    /** One step of 1/60 s, then the frame is drawn. */
+    public static native void step();
+
+    /** Several steps of 1/60 s (the display is slower, or a frame came late), then one drawing. */
+    public static native void steps(int count);
+
+    /** One finger, in pixels from the view's top left corner. */
+    public static native void touch(int phase, float x, float y);
+
+    /** The back key was pressed. */
+    public static native void backKey();
+
+    /** The activity was paused. */
+    public static native void enterBackground();
+
+    /** The activity was resumed. */
+    public static native void enterForeground();
+
+    /** The app was opened from a link or a notification; a running game offers to quit. */
+    public static native void setFromLinks(boolean on);
+
+    /** The activity is going away: the settings are written and the activity let go. */
+    public static native void detach();
+}

@@ -1,0 +1,93 @@
+// The scripted host's protocol: replies, the log, settings, the node listing and errors.
+
+#include "driver/Driver.h"
+
+#include "engine/Director.h"
+
+#include <rapidjson/document.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("qb-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        quibbet::drive::Options o;
+        o.data = dir.string();
+        o.builtAssets = QB_ASSETS_DIR;
+        o.seeded = true;
+        o.seed = 7;
+        driver = std::make_unique<quibbet::drive::Driver>(o);
+    }
+    void TearDown() override {
+        driver.reset();
+        std::filesystem::remove_all(dir);
+    }
+    rapidjson::Document send(const std::string& line) {
+        rapidjson::Document d;
+        d.Parse(driver->handle(line).c_str());
+        EXPECT_FALSE(d.HasParseError()) << line;
+        return d;
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<quibbet::drive::Driver> driver;
+};
+
+TEST_F(DriverTest, FramesAdvanceAndEveryReplyCarriesFrameAndLog) {
+    auto r = send(R"({"do":"launch"})");
+    EXPECT_EQ(r["frame"].GetInt(), 0);
+    EXPECT_TRUE(r["log"].IsArray());
+    r = send(R"({"do":"frames","count":60})");
+    EXPECT_EQ(r["frame"].GetInt(), 60);
+    EXPECT_FALSE(r.HasMember("error"));
+}
+
+TEST_F(DriverTest, BackgroundStopsStepsButNotTheWallClock) {
+    send(R"({"do":"launch"})");
+    send(R"({"do":"background"})");
+    auto r = send(R"({"do":"frames","count":30})");
+    EXPECT_EQ(r["frame"].GetInt(), 0);
+    send(R"({"do":"foreground"})");
+    r = send(R"({"do":"frames","count":30})");
+    EXPECT_EQ(r["frame"].GetInt(), 30);
+}
+
+TEST_F(DriverTest, SettingsAreWrittenAndReadBackByType) {
+    send(R"({"do":"setting","key":"FROM_LINKS","value":true})");
+    send(R"({"do":"setting","key":"SKILL_NO","value":4})");
+    send(R"({"do":"setting","key":"NAME","value":"x"})");
+    EXPECT_TRUE(send(R"({"do":"setting","key":"FROM_LINKS"})")["value"].GetBool());
+    EXPECT_EQ(send(R"({"do":"setting","key":"SKILL_NO"})")["value"].GetInt(), 4);
+    EXPECT_STREQ(send(R"({"do":"setting","key":"NAME"})")["value"].GetString(), "x");
+    EXPECT_TRUE(send(R"({"do":"setting","key":"ABSENT"})")["value"].IsNull());
+}
+
+TEST_F(DriverTest, LinesThatAreNotUnderstoodAreAnsweredWithAnErrorAndChangeNothing) {
+    for (const char* bad :
+         {"not json", "[]", R"({"do":"fly"})", R"({"do":"frames"})", R"({"do":"touch","phase":"sideways","x":1,"y":1})",
+          R"({"do":"touch","phase":"began"})", R"({"do":"setting","key":"A","value":[1]})"}) {
+        auto r = send(bad);
+        EXPECT_TRUE(r.HasMember("error")) << bad;
+        EXPECT_EQ(r["frame"].GetInt(), 0) << bad;
+    }
+    EXPECT_TRUE(send(R"({"do":"setting","key":"A"})")["value"].IsNull());
+}
+
+TEST_F(DriverTest, LookListsVisibleNodesInDrawingOrder) {
+    send(R"({"do":"launch"})");
+    auto r = send(R"({"do":"look"})");
+    ASSERT_TRUE(r["nodes"].IsArray());
+    EXPECT_TRUE(r["state"].IsInt());
+    EXPECT_TRUE(r["score"].IsInt());
+    auto s = send(R"({"do":"stats"})");
+    EXPECT_GT(s["liveNodes"].GetInt64(), 0);
+}
+
+} // namespace
