@@ -6,10 +6,6 @@
 
 #include <GLES2/gl2.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

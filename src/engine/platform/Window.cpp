@@ -9,10 +9,6 @@
 
 #include <cstdio>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace eng {
 
 namespace {
@@ -30,18 +26,6 @@ public:
 
     // False (with the reason on standard error) when there is no display or no GL ES 2.
     bool create(const char* title, int width, int height, bool hidden) {
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps what it allocates while loading until the process ends; that is not ours to report.
-        __lsan_disable();
-        const bool ok = open(title, width, height, hidden);
-        __lsan_enable();
-        return ok;
-#else
-        return open(title, width, height, hidden);
-#endif
-    }
-
-    bool open(const char* title, int width, int height, bool hidden) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "no display: %s\n", SDL_GetError());
             return false;
