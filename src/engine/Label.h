@@ -48,7 +48,8 @@ public:
     int lineCount() const;
     /// Letters are the text's code points, spaces included and line breaks not.
     int letterCount() const;
-    /// A letter's own colour replaces the label's; the label's opacity still applies.
+    /// A letter's own colour replaces the label's; the label's opacity still applies. The colour stays with
+    /// letter k when the text changes, until cleared.
     void setLetterColor(int k, Color3B color);
     void clearLetterColors();
     /// The letter's advance width and its tight box in the label's space (an empty box for a space).
