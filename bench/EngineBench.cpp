@@ -87,8 +87,8 @@ void MillisecondSchedule(benchmark::State& state) {
         d.step();
     // Each step makes 16 or 17 calls; report what one call costs.
     state.SetItemsProcessed(calls);
-    state.counters["ns_per_call"] =
-        benchmark::Counter(double(calls) / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_call"] =
+        benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     d.reset();
 }
 BENCHMARK(MillisecondSchedule);
