@@ -85,8 +85,10 @@ void MillisecondSchedule(benchmark::State& state) {
     d.runScene(scene);
     for (auto _ : state)
         d.step();
-    // Each step makes 16 or 17 calls: items per second is calls per second.
+    // Each step makes 16 or 17 calls; report what one call costs.
     state.SetItemsProcessed(calls);
+    state.counters["seconds_per_call"] =
+        benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     d.reset();
 }
 BENCHMARK(MillisecondSchedule);

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     while (running && window->pumpEvents()) {
         auto now = clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
-        owed = std::min(owed + elapsed, 0.25);
+        owed = std::min(owed + elapsed, 4.0 * eng::Director::kStep); // a long stall is dropped, not made up
         last = now;
         while (owed >= eng::Director::kStep) {
             director.step();

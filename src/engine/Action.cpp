@@ -3,6 +3,7 @@
 
 #include "engine/Action.h"
 
+#include "engine/Director.h"
 #include "engine/Node.h"
 
 #include <algorithm>
@@ -95,9 +96,11 @@ private:
 class RemoveSelf final : public InstantAction {
 protected:
     void perform() override {
-        // Detach without stopping: the rest of the sequence that runs this still runs.
-        if (target_)
+        // Detach without stopping: the rest of the sequence that runs this still runs, off the tree.
+        if (target_) {
+            Director::get().keepFinishing(target_);
             target_->removeFromParent(false);
+        }
     }
 };
 
@@ -385,14 +388,12 @@ public:
             delta_ = to_ - from_;
             return;
         }
-        // The short way round, as a dial would turn.
-        float start = std::fmod(from_, 360.0f);
-        float diff = std::fmod(to_, 360.0f) - start;
+        // The short way round, as a dial would turn, from wherever the node stands now.
+        float diff = std::fmod(to_ - from_, 360.0f);
         if (diff > 180)
             diff -= 360;
         if (diff < -180)
             diff += 360;
-        from_ = start;
         delta_ = diff;
     }
     void update(float t) override {

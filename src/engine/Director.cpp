@@ -29,6 +29,9 @@ void Director::reset() {
         exit(it->get());
     old.clear();
     outgoing_.reset();
+    for (auto& n : finishing_)
+        n->finishing_ = false;
+    finishing_.clear();
     hooks_.clear();
     steps_ = 0;
     units_ = 0;
@@ -53,7 +56,7 @@ void Director::exit(Scene* s) {
 }
 
 void Director::runScene(Ptr<Scene> scene) {
-    changes_.clear();
+    // Changes asked for so far (by the new scene's constructor too) still apply at the end of the step.
     auto old = std::move(stack_);
     stack_.clear();
     claims_.clear();
@@ -129,6 +132,13 @@ void Director::addTicker(Node* node) {
     tickers_.push_back(node);
 }
 
+void Director::keepFinishing(Node* node) {
+    if (node->finishing_)
+        return;
+    node->finishing_ = true;
+    finishing_.push_back(node);
+}
+
 void Director::removeTicker(Node* node) {
     if (node->tickerSlot_ >= 0 && size_t(node->tickerSlot_) < tickers_.size())
         tickers_[node->tickerSlot_] = nullptr;
@@ -142,7 +152,8 @@ void Director::updateTickers() {
     // Actions first, then schedules, each over the nodes that had them when the step began.
     for (size_t i = 0; i < n; ++i) {
         Node* node = tickers_[i];
-        if (!node || node->scene_ != running || node->paused_ || node->actions_.empty())
+        bool inPlay = node && (node->scene_ == running || (node->finishing_ && !node->scene_));
+        if (!inPlay || node->paused_ || node->actions_.empty())
             continue;
         Ptr<Node> keep = node;
         node->updateActions(kStep);
@@ -191,6 +202,15 @@ void Director::updateTickers() {
                 s.fn(s.interval);
             }
         }
+    }
+    // Nodes taken out by remove-self are let go once their actions are over (or they joined a tree again).
+    if (!finishing_.empty()) {
+        std::erase_if(finishing_, [](const Ptr<Node>& n) {
+            bool over = n->actions_.empty() || n->scene_;
+            if (over)
+                n->finishing_ = false;
+            return over;
+        });
     }
     // Drop the holes left by nodes that died or stopped ticking.
     if (tickersHaveHoles_) {

@@ -67,6 +67,8 @@ public:
 
     // --- Used by nodes ----------------------------------------------------------------------------------
     void addTicker(Node* node);
+    /// A node that remove-self took out of the tree: its remaining actions still run, then it is let go.
+    void keepFinishing(Node* node);
     void removeTicker(Node* node);
     uint64_t nextArrival() { return ++arrival_; }
     int64_t now() const { return units_; }
@@ -91,6 +93,7 @@ private:
     double slideTime_ = 0, slideLength_ = 0;
 
     std::vector<Node*> tickers_;
+    std::vector<Ptr<Node>> finishing_;
     bool tickersHaveHoles_ = false;
 
     struct QueuedTouch {

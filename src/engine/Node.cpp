@@ -44,8 +44,13 @@ Node::~Node() {
         s->cancelled = true;
     if (tickerSlot_ >= 0)
         Director::get().removeTicker(this);
-    for (auto& c : children_)
+    // Children die with the list already empty, so that what they own may still ask this node about its
+    // children while it is being destroyed.
+    auto kids = std::move(children_);
+    children_.clear();
+    for (auto& c : kids)
         c->parent_ = nullptr;
+    kids.clear();
     for (auto& l : touchListeners_)
         l->owner_ = nullptr;
     for (auto& l : keyListeners_)
@@ -305,7 +310,7 @@ void Node::updateActions(float dt) {
     }
     for (size_t i = 0; i < n; ++i) {
         Action* a = list[i].get();
-        if (paused_ || !scene_)
+        if (paused_ || (!scene_ && !finishing_))
             break;
         if (a->stopped_ || a->target_ != this)
             continue;

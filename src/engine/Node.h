@@ -232,6 +232,7 @@ private:
     std::vector<Ptr<TouchListener>> touchListeners_;
     std::vector<Ptr<KeyListener>> keyListeners_;
     int tickerSlot_ = -1;
+    bool finishing_ = false; // detached by remove-self; its actions still run to their end
 };
 
 } // namespace eng

@@ -72,7 +72,7 @@ void reportMissing(std::string_view what) {
         first = reported.insert(name).second;
     }
     if (first)
-        warn("missing packaged file: %s", name.c_str());
+        warn("missing: %s", name.c_str());
     trace()->missing(name);
 }
 

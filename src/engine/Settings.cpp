@@ -140,6 +140,16 @@ int getInt(const std::string& key, int fallback) { return get<int>(key, fallback
 std::string getString(const std::string& key, const std::string& fallback) { return get<std::string>(key, fallback); }
 bool has(const std::string& key) { return opened().values.count(key) != 0; }
 
+Kind kind(const std::string& key) {
+    const auto& values = opened().values;
+    auto it = values.find(key);
+    if (it == values.end())
+        return Kind::None;
+    if (std::holds_alternative<bool>(it->second))
+        return Kind::Bool;
+    return std::holds_alternative<int>(it->second) ? Kind::Int : Kind::Text;
+}
+
 void setBool(const std::string& key, bool value) { set(key, value); }
 void setInt(const std::string& key, int value) { set(key, value); }
 void setString(const std::string& key, const std::string& value) { set(key, value); }

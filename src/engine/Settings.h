@@ -17,6 +17,9 @@ bool getBool(const std::string& key, bool fallback = false);
 int getInt(const std::string& key, int fallback = 0);
 std::string getString(const std::string& key, const std::string& fallback = "");
 bool has(const std::string& key);
+enum class Kind { None, Bool, Int, Text };
+/// What type of value the key holds (None when absent).
+Kind kind(const std::string& key);
 
 void setBool(const std::string& key, bool value);
 void setInt(const std::string& key, int value);

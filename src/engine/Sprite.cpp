@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Platform.h"
 #include "engine/RenderQueue.h"
+#include "engine/Scene.h"
 
 #include <pugixml.hpp>
 
@@ -265,6 +266,13 @@ Ptr<Sheet> load(const std::string& plist) {
     c.sheets.emplace(plist, sheet);
     for (auto& [name, frame] : sheet->frames())
         c.frames[name] = frame;
+    return sheet;
+}
+
+Ptr<Sheet> load(const std::string& plist, Scene& holder) {
+    auto sheet = load(plist);
+    if (sheet)
+        holder.hold(sheet);
     return sheet;
 }
 

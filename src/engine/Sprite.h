@@ -91,6 +91,8 @@ private:
 namespace sheets {
 /// Loads a sheet (once); the caller holds it (a scene holds its sheets). Null when missing.
 Ptr<Sheet> load(const std::string& plist);
+/// Loads a sheet and has the scene hold it for as long as the scene lives.
+Ptr<Sheet> load(const std::string& plist, Scene& holder);
 Ptr<SpriteFrame> frame(const std::string& name);
 bool hasFrame(const std::string& name);
 /// Drops the sheets that nothing but the cache holds.

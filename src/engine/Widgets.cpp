@@ -16,7 +16,7 @@ ProgressBar::ProgressBar(Ptr<Sprite> sprite) : sprite_(std::move(sprite)) {
         setContentSize(sprite_->contentSize());
 }
 
-void ProgressBar::setPercentage(float p) { percent_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressBar::setPercentage(float p) { percent_ = p >= 100 ? 100.0f : (p > 0 ? p : 0.0f); } // NaN reads as 0
 
 void ProgressBar::draw(RenderQueue& q, const Affine& world, Color4B color) {
     if (!sprite_ || percent_ <= 0)

@@ -252,7 +252,13 @@ std::string Driver::handle(const std::string& line) {
         if (it == cmd.MemberEnd() || !it->value.IsObject()) {
             error = "host needs an object of answers";
         } else {
+            // Every answer is checked before any is taken, so that a bad line changes nothing.
+            for (auto& m : it->value.GetObject())
+                if (!m.value.IsString() && !m.value.IsBool() && !m.value.IsNumber())
+                    error = std::string("answer of ") + m.name.GetString() + " is not a text, a bool or a number";
             for (auto& m : it->value.GetObject()) {
+                if (!error.empty())
+                    break;
                 std::string v;
                 if (m.value.IsString())
                     v = m.value.GetString();
@@ -275,8 +281,8 @@ std::string Driver::handle(const std::string& line) {
     } else if (what == "startGame") {
         auto name = cmd.FindMember("name");
         auto multi = cmd.FindMember("multiplayer");
-        if (!cmd.HasMember("game") || !cmd["game"].IsInt())
-            error = "startGame needs a game";
+        if (!cmd.HasMember("game") || !cmd["game"].IsInt() || !cmd.HasMember("skill") || !cmd["skill"].IsInt())
+            error = "startGame needs a game and a skill";
         else
             quibbet::startGame(integer("game", 0), integer("skill", 0),
                                name != cmd.MemberEnd() && name->value.IsString() ? name->value.GetString() : "",
@@ -348,14 +354,20 @@ std::string Driver::handle(const std::string& line) {
         } else if (v == cmd.MemberEnd()) {
             x.Key("value");
             // The store is typed; a read answers with whatever type the key holds.
-            if (!eng::settings::has(key))
+            switch (eng::settings::kind(key)) {
+            case eng::settings::Kind::None:
                 x.Null();
-            else if (auto s = eng::settings::getString(key, "\x01"); s != "\x01")
-                x.String(s.c_str());
-            else if (int i = eng::settings::getInt(key, INT32_MIN); i != INT32_MIN)
-                x.Int(i);
-            else
+                break;
+            case eng::settings::Kind::Bool:
                 x.Bool(eng::settings::getBool(key));
+                break;
+            case eng::settings::Kind::Int:
+                x.Int(eng::settings::getInt(key));
+                break;
+            case eng::settings::Kind::Text:
+                x.String(eng::settings::getString(key).c_str());
+                break;
+            }
         } else if (v->value.IsBool()) {
             eng::settings::setBool(key, v->value.GetBool());
         } else if (v->value.IsInt()) {

@@ -149,3 +149,32 @@ TEST(Easing, CurvesMeetTheirEnds) {
     }
     EXPECT_FLOAT_EQ(sineInOut(0.5f), 0.5f);
 }
+
+TEST_F(EngineTest, AfterRemoveSelfTheRestOfTheSequenceRunsEvenOverTime) {
+    int calls = 0;
+    {
+        auto n = Node::create();
+        scene->addChild(n);
+        n->runAction(sequence(delay(0.1f), removeSelf(), delay(0.1f), call([&] { ++calls; })));
+    }
+    steps(7);
+    EXPECT_EQ(scene->childCount(), 0u);
+    EXPECT_EQ(calls, 0);
+    const auto live = Node::liveCount();
+    steps(7);
+    EXPECT_EQ(calls, 1);
+    steps(1);
+    EXPECT_EQ(Node::liveCount(), live - 1) << "let go once its actions are over";
+}
+
+TEST_F(EngineTest, RotateToTurnsTheShortWayFromWhereTheNodeStands) {
+    auto n = Node::create();
+    scene->addChild(n);
+    n->setRotation(720);
+    n->runAction(rotateTo(0.1f, 720));
+    steps(7);
+    EXPECT_FLOAT_EQ(n->rotation(), 720);
+    n->runAction(rotateTo(0.1f, 10));
+    steps(7);
+    EXPECT_FLOAT_EQ(n->rotation(), 730); // 10 degrees on, not two turns back
+}

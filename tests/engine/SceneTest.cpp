@@ -2,7 +2,14 @@
 
 #include "EngineFixture.h"
 
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/Sprite.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace eng;
 
@@ -70,13 +77,78 @@ TEST_F(EngineTest, SceneUnderAPushedOneIsFrozenAndDeafAndPopDoesNotUnpause) {
 }
 
 TEST_F(EngineTest, PurgeKeepsWhatIsStillWanted) {
-    auto tex = make<Texture>("probe", Pixels{1, 1, {255, 255, 255, 255}});
-    EXPECT_EQ(tex->refCount(), 1);
-    // A sheet held by a scene survives a purge; once nothing holds it, it goes.
+    // A tiny sheet of two pictures in a folder of its own.
+    auto dir = std::filesystem::temp_directory_path() / ("qb-sheet-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Pixels px{8, 4, std::vector<uint8_t>(8 * 4 * 4, 255)};
+    ASSERT_TRUE(image::savePng(px, (dir / "Pair.png").string()));
+    std::ofstream(dir / "Pair.plist") << R"(<?xml version="1.0"?><plist version="1.0"><dict>
+<key>frames</key><dict>
+<key>a.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>
+<key>b.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>
+</dict>
+<key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>Pair.png</string></dict>
+</dict></plist>)";
+    files::addSearchPathFront(dir.string());
     sheets::clear();
-    sheets::purgeUnused();
     textures::clear();
-    auto sprite = Sprite::createWithTexture(tex);
+
+    auto held = Scene::create();
+    ASSERT_TRUE(sheets::load("Pair.plist", *held));
+    ASSERT_TRUE(sheets::hasFrame("b.png"));
+    EXPECT_EQ(sheets::frame("b.png")->size(), (Size{4, 4})) << "sizes are known at once";
+    sheets::purgeUnused();
+    EXPECT_TRUE(sheets::hasFrame("a.png")) << "a sheet held by a living scene survives a purge";
+
+    auto sprite = Sprite::createWithFrame("a.png");
+    held.reset(); // the scene that held the sheet is gone; the sprite still holds its frame
+    sheets::purgeUnused();
+    EXPECT_FALSE(sheets::hasFrame("a.png")) << "an unheld sheet goes";
+    ASSERT_TRUE(sprite->frame());
+    EXPECT_EQ(sprite->frame()->texture()->width(), 8);
+
+    auto loose = textures::get("Pair.png");
     textures::purgeUnused();
-    EXPECT_EQ(sprite->frame()->texture(), tex.get());
+    EXPECT_TRUE(textures::has("Pair.png")) << "a picture still in use stays";
+    loose.reset();
+    textures::purgeUnused();
+    EXPECT_FALSE(textures::has("Pair.png"));
+
+    files::setSearchPaths({QB_ASSETS_DIR});
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(EngineTest, ReplaceAskedFromTheConstructorOfTheFirstSceneWorks) {
+    struct Redirect : Scene {
+        Redirect() { Director::get().replaceScene(Scene::create()); }
+    };
+    Director::get().runScene(make<Redirect>());
+    Scene* redirect = Director::get().runningScene();
+    steps(1);
+    EXPECT_NE(Director::get().runningScene(), redirect);
+}
+
+TEST_F(EngineTest, ManagersMayAskTheirLayerAboutChildrenWhileTheLayerDies) {
+    // A manager that never joined the tree, owned by one of the layer's children.
+    struct Manager : Node {
+        explicit Manager(Node* layer) : layer_(layer) {}
+        ~Manager() override {
+            layer_->removeChildByTag(77);
+            (void)layer_->childByTag(78);
+        }
+        Node* layer_;
+    };
+    struct Holder : Node {
+        Ptr<Node> manager;
+    };
+    {
+        auto layer = Layer::create();
+        auto holder = make<Holder>();
+        holder->manager = make<Manager>(layer.get());
+        layer->addChild(holder, 0, 77);
+        layer->addChild(Node::create(), 0, 78);
+        scene->addChild(layer);
+        layer->removeFromParent();
+    } // no crash while the layer and its children die
+    SUCCEED();
 }

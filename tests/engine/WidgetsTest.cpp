@@ -10,6 +10,7 @@
 #include "engine/Widgets.h"
 #include "engine/Window.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace eng;
@@ -203,4 +204,10 @@ TEST_F(EngineTest, BarAndClippedListDrawWhatTheyShould) {
     EXPECT_EQ(at(320, 520), (Color3B{0, 0, 0}));
     if (const char* dir = std::getenv("QB_SCREENSHOT_DIR"))
         image::savePng(px, std::string(dir) + "/widgets.png");
+}
+
+TEST(ProgressBar, NotANumberReadsAsEmpty) {
+    auto bar = ProgressBar::create(Sprite::createWithTexture(white(4, 4)));
+    bar->setPercentage(std::nanf(""));
+    EXPECT_EQ(bar->percentage(), 0.0f);
 }

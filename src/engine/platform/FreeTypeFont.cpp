@@ -30,7 +30,7 @@ FT_Library library() {
     static FT_Library lib = [] {
         FT_Library l = nullptr;
         if (FT_Init_FreeType(&l) != 0)
-            std::fprintf(stderr, "FreeType does not start\n");
+            eng::warn("FreeType does not start");
         return l;
     }();
     return lib;

@@ -2,6 +2,7 @@
 // of different pictures still go out in one draw call; colours are premultiplied on upload, which keeps
 // filtered edges free of dark fringes. Clipping counts nesting depth in the stencil buffer.
 
+#include "engine/Platform.h"
 #include "engine/Renderer.h"
 
 #include <GLES2/gl2.h>
@@ -100,7 +101,7 @@ GLuint compile(GLenum type, const char* source) {
     if (!ok) {
         char log[512] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "renderer: shader does not compile: %s\n", log);
+        eng::warn("renderer: shader does not compile: %s", log);
         glDeleteShader(s);
         return 0;
     }
@@ -210,7 +211,7 @@ bool GLRenderer::init() {
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        std::fprintf(stderr, "renderer: shader program does not link\n");
+        eng::warn("renderer: shader program does not link");
         return false;
     }
     uProjection_ = glGetUniformLocation(program_, "uProjection");

@@ -2,6 +2,7 @@
 // the director's design-space touches and keys.
 
 #include "engine/Window.h"
+#include "engine/Platform.h"
 
 #include "engine/Director.h"
 
@@ -27,7 +28,7 @@ public:
     // False (with the reason on standard error) when there is no display or no GL ES 2.
     bool create(const char* title, int width, int height, bool hidden) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+            eng::warn("no display: %s", SDL_GetError());
             return false;
         }
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -48,12 +49,12 @@ public:
         flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) {
-            std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+            eng::warn("cannot open a window: %s", SDL_GetError());
             return false;
         }
         context_ = SDL_GL_CreateContext(window_);
         if (!context_) {
-            std::fprintf(stderr, "no OpenGL ES 2 context: %s\n", SDL_GetError());
+            eng::warn("no OpenGL ES 2 context: %s", SDL_GetError());
             return false;
         }
         SDL_GL_MakeCurrent(window_, context_);
