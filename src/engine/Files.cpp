@@ -205,6 +205,10 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
         reportWriteFailure(path, "create", errno);
         return false;
     }
+    // A temporary file is private; the finished one gets the usual permissions, as a plain create would.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     const char* step = nullptr;
     if (!writeAll(fd, bytes))
         step = "write";

@@ -162,7 +162,12 @@ void QB_HudLayer::bringUpQuitPopUp() {
     if (state == GameStateOver)
         return;
     if (m_pPopUpManager->getPopUp()) {
-        if (m_pPopUpManager->getPopUpType() == PopUpTypeQuit && !m_pPopUpManager->isSlidingOut())
+        if (m_pPopUpManager->isSlidingOut()) {
+            // A choice made on the pop-up stands: let it finish, then ask again.
+            runAction(eng::sequence(eng::delay(kQuitPopUpDelay), eng::call([this] { bringUpQuitPopUp(); })));
+            return;
+        }
+        if (m_pPopUpManager->getPopUpType() == PopUpTypeQuit)
             return; // already asking
         m_pPopUpManager->LoadOtherPopUp("Quit");
         return;

@@ -125,9 +125,8 @@ void InstructionPager::CreateInstructionPage() {
     caption_->setColor(eng::Color3B::WHITE);
     continue_->addChild(caption_);
 
-    // In the theme's dark colour, so that a press darkens the button rather than only dimming its caption.
     overlay_ = eng::Sprite::create("Continue_btn.png");
-    overlay_->setColor(me_eColorStartPagesThrd);
+    overlay_->setColor(me_eColorStartPagesPrim);
     overlay_->setScaleY(sY);
     overlay_->setOpacity(0);
     overlay_->setPosition(centreOf(continue_.get()));

@@ -349,3 +349,17 @@ TEST_F(FrameTest, DetailsOverloadWithoutAViewEndsTheGame) {
     frames(2);
     EXPECT_EQ(takeHostCalls(), (Calls{R"(postFirebaseAnalyticsScreen("AnalogygameOver"))", "onGameOver(70,33,9)"}));
 }
+
+// Home is pressed on the pause pop-up while a quit request waits: the choice stands and the game goes home.
+TEST_F(FrameTest, AChoiceMadeWhileAQuitRequestWaitsStillStands) {
+    startGame();
+    tap(kPauseButton);
+    frames(kSlide);
+    take();
+    setFlag("FROM_LINKS", true);
+    frames(20);
+    tap(kHome);
+    frames(90);
+    auto calls = takeHostCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "gotoHome()"), calls.end());
+}

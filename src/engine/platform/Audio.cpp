@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <unordered_map>
@@ -69,6 +70,9 @@ void init() {
     Mix_AllocateChannels(kChannels);
     s.channelIds.assign(kChannels, 0);
     s.device = true;
+    // Close the device when the process ends, so that its mixing thread stops before anything is torn down.
+    static const bool closeAtExit = std::atexit(shutdown) == 0;
+    (void)closeAtExit;
 }
 
 void shutdown() {

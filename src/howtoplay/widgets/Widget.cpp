@@ -109,8 +109,10 @@ void QB_INSWidg::onKeyReleased() {
 
 eng::Ptr<eng::MenuItem> QB_INSWidg::getMenuItemForTop(const std::string& normal, const std::string& selected,
                                                       eng::MenuItem::Callback callback) {
-    auto pressed = eng::Sprite::create(selected);
     uint8_t grey = cls_.topButtonGrey;
+    if (grey == 0)
+        return nullptr; // only the classes that carry a top button give one
+    auto pressed = eng::Sprite::create(selected);
     pressed->setColor({grey, grey, grey});
     return seam::button(eng::Sprite::create(normal), pressed, std::move(callback), kButtonPressOffset);
 }
