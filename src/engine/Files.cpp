@@ -198,41 +198,55 @@ std::optional<std::string> read(const std::string& path) {
     return std::move(bytes).str();
 }
 
-bool writeAtomic(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".tmp.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        reportWriteFailure(path, "create", errno);
-        return false;
+AtomicWriter::AtomicWriter(std::string path) : path_(std::move(path)), temp_(path_ + ".tmp.XXXXXX") {
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) {
+        reportWriteFailure(path_, "create", errno);
+        return;
     }
     // A temporary file is private; the finished one gets the usual permissions, as a plain create would.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    ::fchmod(fd_, 0666 & ~mask);
+}
+
+AtomicWriter::~AtomicWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+bool AtomicWriter::commit(std::string_view bytes) {
+    if (fd_ < 0)
+        return false;
     const char* step = nullptr;
-    if (!writeAll(fd, bytes))
+    if (!writeAll(fd_, bytes))
         step = "write";
-    else if (::fsync(fd) != 0)
+    else if (::fsync(fd_) != 0)
         step = "sync";
     int error = step ? errno : 0;
-    if (::close(fd) != 0 && !step) {
+    if (::close(fd_) != 0 && !step) {
         step = "close";
         error = errno;
     }
-    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
+    fd_ = -1;
+    if (!step && ::rename(temp_.c_str(), path_.c_str()) != 0) {
         step = "rename";
         error = errno;
     }
     if (step) {
-        ::unlink(temp.c_str());
-        reportWriteFailure(path, step, error);
+        ::unlink(temp_.c_str());
+        reportWriteFailure(path_, step, error);
         return false;
     }
-    syncFolder(parentOf(path));
+    syncFolder(parentOf(path_));
     std::lock_guard lock(writableMutex);
-    failedWrites.erase(path);
+    failedWrites.erase(path_);
     return true;
 }
+
+bool writeAtomic(const std::string& path, std::string_view bytes) { return AtomicWriter(path).commit(bytes); }
 
 bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 

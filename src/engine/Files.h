@@ -31,6 +31,23 @@ std::optional<std::string> read(const std::string& path);
 /// Writes to a temporary name beside the file and renames it over, so a reader sees the old file or the
 /// new one whole. False (with one line on standard error) when it cannot.
 bool writeAtomic(const std::string& path, std::string_view bytes);
+
+/// The same in two steps, for callers that must know the file can be written before they do anything
+/// else: the temporary file is made at construction, and `commit` writes it whole and renames it over.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(std::string path);
+    ~AtomicWriter();
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+    /// False when the temporary file could not be made (reported on standard error).
+    bool opened() const { return fd_ >= 0; }
+    bool commit(std::string_view bytes);
+
+private:
+    std::string path_, temp_;
+    int fd_ = -1;
+};
 bool remove(const std::string& path);
 
 } // namespace eng::files

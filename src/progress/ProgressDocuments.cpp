@@ -243,11 +243,14 @@ void runSteps(Document doc, int gameId, const Then (&steps)[3], const std::strin
     }
 }
 
-// The file first: when it cannot be written, nothing else happens, as when it could not be opened before.
+// Open, then the copies and the host, then the write, as the document has always been stored; the text
+// goes to a temporary file that replaces the old one whole. A file that cannot be opened stops it all.
 void write(Document doc, int gameId, const Then (&steps)[3], const std::string& text) {
-    if (!eng::files::writeAtomic(documentPath(doc), text))
+    eng::files::AtomicWriter file(documentPath(doc));
+    if (!file.opened())
         return;
     runSteps(doc, gameId, steps, text);
+    file.commit(text);
 }
 
 } // namespace
