@@ -38,7 +38,7 @@ struct AN_Code {
 /// The verbal or the picture half of the content.
 struct AN_Family {
     std::vector<int> totalQuestions;
-    std::vector<float> attemptTime;        ///< per level
+    std::vector<float> attemptTime;            ///< per level
     std::map<int, std::vector<AN_Item>> pools; ///< by level, for every pool member of the file
     /// Per level 1 to n: the pool's length, or "Total Questions" where the pool is absent.
     std::vector<int> poolSizes;

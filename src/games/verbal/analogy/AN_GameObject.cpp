@@ -52,8 +52,8 @@ AN_GameObject::AN_GameObject(AN_GameLayer* layer, eng::Vec2 position, std::strin
     border->setPosition(size.width / 2, size.height / 2);
     m_pBorderSprite = border.get();
     button->addChild(border, 1);
-    auto label = eng::Label::create(m_strText, kFont, wordSize(m_strText.size()), {}, eng::HAlign::Center,
-                                    eng::VAlign::Center);
+    auto label =
+        eng::Label::create(m_strText, kFont, wordSize(m_strText.size()), {}, eng::HAlign::Center, eng::VAlign::Center);
     label->setPosition(size.width / 2, size.height / 2);
     label->setColor(me_eColorStartPagesPrim);
     m_pLabel = label.get();
@@ -140,7 +140,9 @@ void AN_GameObject::makeOptionGreen(eng::MenuItem*) {
         eng::sequence(eng::scaleTo(kPulseHalf, kPulse, kPulse), eng::scaleTo(kPulseHalf, 1, me_fScaleY)));
 }
 
-void AN_GameObject::makeOptionRED(eng::MenuItem*) { recolour(me_eWrongAnsColor, m_pLabel ? kWordImage : kPictureAnswered); }
+void AN_GameObject::makeOptionRED(eng::MenuItem*) {
+    recolour(me_eWrongAnsColor, m_pLabel ? kWordImage : kPictureAnswered);
+}
 
 void AN_GameObject::AnsweredCorrect() {
     if (AN_GamePlayManager* manager = m_pGameLayer->getGameManagerPtr())

@@ -303,8 +303,10 @@ void AN_GamePlayManager::CreateQuestion(const std::string& text) {
             *l = nullptr;
         }
     const auto [line1, line2] = splitQuestion(text);
-    for (auto [slot, line, y] : {std::tuple{&m_pQuestionLabel, line1, kLine1Y}, std::tuple{&m_pQuestionLabel2, line2, kLine2Y}}) {
-        auto label = eng::Label::create(line, kQuestionFont, kQuestionSize, {}, eng::HAlign::Center, eng::VAlign::Center);
+    for (auto [slot, line, y] :
+         {std::tuple{&m_pQuestionLabel, line1, kLine1Y}, std::tuple{&m_pQuestionLabel2, line2, kLine2Y}}) {
+        auto label =
+            eng::Label::create(line, kQuestionFont, kQuestionSize, {}, eng::HAlign::Center, eng::VAlign::Center);
         label->setColor(kQuestionColour);
         label->setScaleY(me_fScaleY);
         label->setOpacity(0);
@@ -427,8 +429,9 @@ void AN_GamePlayManager::AnsweredRight() {
 
 float AN_GamePlayManager::getBonusScorePoints() const {
     const AN_Question& question = m_vQuestions[static_cast<size_t>(m_iQuestionIndex)];
-    const std::vector<std::vector<float>>* rows =
-        question.type == "V" ? &m_fVerbalBonusRows : question.type == "N" ? &m_fNonVerbalBonusRows : nullptr;
+    const std::vector<std::vector<float>>* rows = question.type == "V"   ? &m_fVerbalBonusRows
+                                                  : question.type == "N" ? &m_fNonVerbalBonusRows
+                                                                         : nullptr;
     if (!rows)
         return 0;
     const float limit = m_fTimeArray[static_cast<size_t>(m_iQuestionIndex)];
@@ -507,7 +510,9 @@ void AN_GamePlayManager::postEventAnalyticsForContentDifficulty(int success) {
     kit::post(E::EVENT_CONTENT_DIFFICULTY,
               {kit::gameId(), kit::attemptNo(), kit::number(E::PARAM_CONTENT_ID, q.contentId),
                kit::text(E::PARAM_GROUP_ID, q.code), kit::success(success == 1),
-               kit::text(E::PARAM_CONTENT_TYPE, q.type == "V" ? "Verbal" : q.type == "N" ? "NonVerbal" : ""),
+               kit::text(E::PARAM_CONTENT_TYPE, q.type == "V"   ? "Verbal"
+                                                : q.type == "N" ? "NonVerbal"
+                                                                : ""),
                kit::number(E::PARAM_ATTEMPT_TIME, m_lAttemptTime)});
 }
 

@@ -64,8 +64,7 @@ std::optional<AN_Round> AN_Round::fromReadPositions(const AN_Content& content, i
     return r;
 }
 
-std::optional<AN_Round> AN_Round::fromDocument(const AN_Content& content, const kit::RoundDocument& doc,
-                                               int segment) {
+std::optional<AN_Round> AN_Round::fromDocument(const AN_Content& content, const kit::RoundDocument& doc, int segment) {
     AN_Round r;
     r.segment = segment;
     if (std::optional<int> s = doc.lastInt("SegId"); s && !content.codes(*s).empty())
