@@ -7,6 +7,8 @@
 
 #include "games/GameTable.h"
 
+#include "games/verbal/analogy/AN_GameScene.h"
+
 #include "engine/Platform.h"
 
 #include <map>
@@ -24,7 +26,11 @@ struct SceneRow {
 };
 
 // Rows arrive with their games.
-std::vector<SceneRow> builtInScenes() { return {}; }
+std::vector<SceneRow> builtInScenes() {
+    return {
+        {"AN_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<analogy::AN_GameScene>()); }},
+    };
+}
 
 struct IdRow {
     int id;

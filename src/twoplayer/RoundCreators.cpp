@@ -1,0 +1,10 @@
+// The round creators that answer the host's requests for a two-player round, one per game id; each game's
+// round chooser does the drawing.
+
+#include "games/verbal/analogy/AN_Round.h"
+
+#include "shell/MultiPlayerDataCreator.h"
+
+namespace {
+const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
+} // namespace

@@ -1,0 +1,141 @@
+// What every game does the same way, one row per game: pause and resume, restart, home, how-to-play from the
+// pause pop-up, a return from the background, and a two-player round that the round creator composed and
+// both players play alike. A new game adds its row.
+
+#include "GameFixture.h"
+
+#include "games/kit/GameLayer.h"
+#include "games/kit/GameScene.h"
+
+#include "engine/Director.h"
+#include "engine/Widgets.h"
+#include "shell/Globals.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace gametest {
+
+struct GameRow {
+    int id;
+    std::string fixture; // a content folder, relative to the tests
+    /// What fixes the round on one device: the same text on both means the same questions.
+    std::function<std::string()> questions;
+};
+
+std::string analogyQuestions();
+
+const std::vector<GameRow>& gameRows() {
+    static const std::vector<GameRow> rows{
+        {33, "games/verbal/analogy/fixture", analogyQuestions},
+    };
+    return rows;
+}
+
+class CommonGameTest : public GameTest, public ::testing::WithParamInterface<GameRow> {
+protected:
+    void SetUp() override { open(std::string(QB_TESTS_DIR) + "/" + GetParam().fixture); }
+    void pause() {
+        tap(50, 1136 - 52 * me_fScaleY);
+        seconds(0.6f);
+    }
+    static float barPercent() {
+        auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
+        if (!scene || !scene->gameLayer())
+            return -1;
+        for (const auto& c : scene->gameLayer()->children())
+            if (auto* bar = dynamic_cast<eng::ProgressBar*>(c.get()))
+                return bar->percentage();
+        return -1;
+    }
+};
+
+TEST_P(CommonGameTest, PauseHoldsTheClockAndResumeGoesOn) {
+    startGame(GetParam().id);
+    seconds(0.5f);
+    pause();
+    EXPECT_EQ(state(), 0);
+    const float held = barPercent();
+    seconds(3);
+    EXPECT_EQ(barPercent(), held);
+    send(R"({"do":"key"})"); // the back key closes the pause pop-up and play goes on
+    seconds(1);
+    EXPECT_EQ(state(), 1);
+    EXPECT_GT(barPercent(), held);
+}
+
+TEST_P(CommonGameTest, TheBackgroundPausesAndRestartBeginsAgain) {
+    startGame(GetParam().id);
+    send(R"({"do":"background"})");
+    seconds(1);
+    send(R"({"do":"foreground"})");
+    seconds(0.6f);
+    EXPECT_EQ(state(), 0);
+    auto* before = eng::Director::get().runningScene();
+    float x, y;
+    ASSERT_TRUE(find("Restart", x, y) || find("RESTART", x, y));
+    tap(x, y);
+    seconds(1);
+    EXPECT_NE(eng::Director::get().runningScene(), before);
+    const auto names = eventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "game_started"), 1); // the new one comes with its layer
+    seconds(4);
+    EXPECT_EQ(state(), 1);
+    const auto after = eventNames();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "game_started"), 2);
+}
+
+TEST_P(CommonGameTest, HomeLeavesWithTheQuitEvents) {
+    startGame(GetParam().id);
+    pause();
+    float x, y;
+    ASSERT_TRUE(find("Home", x, y) || find("HOME", x, y));
+    tap(x, y);
+    seconds(1);
+    EXPECT_EQ(calls("gotoHome").size(), 1u);
+    EXPECT_TRUE(calls("onGameOver").empty());
+    const auto names = eventNames();
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[names.size() - 2], "game_quit");
+    EXPECT_NE(events().back().find("content_progression"), std::string::npos);
+    EXPECT_NE(events().back().find("success=0"), std::string::npos);
+}
+
+TEST_P(CommonGameTest, HowToPlayFromThePauseComesBackToTheGame) {
+    startGame(GetParam().id);
+    pause();
+    auto* game = eng::Director::get().runningScene();
+    float x, y;
+    ASSERT_TRUE(find("How to Play", x, y) || find("HOW TO PLAY", x, y));
+    tap(x, y);
+    seconds(1);
+    EXPECT_NE(eng::Director::get().runningScene(), game);
+    EXPECT_EQ(state(), 0);
+    send(R"({"do":"key"})");
+    seconds(1);
+    EXPECT_EQ(eng::Director::get().runningScene(), game);
+    EXPECT_EQ(state(), 0); // still paused until the player resumes
+}
+
+TEST_P(CommonGameTest, TheCreatorsRoundGivesBothPlayersTheSameQuestions) {
+    auto r =
+        send(R"({"do":"retrieveMultiplayerGameData","game":)" + std::to_string(GetParam().id) + R"(,"text":"100"})");
+    ASSERT_TRUE(r.HasMember("result"));
+    const std::string round = r["result"].GetString();
+    ASSERT_FALSE(round.empty());
+    host("getCurrentRoundGameData", round);
+    startGame(GetParam().id, true);
+    const std::string first = GetParam().questions();
+    ASSERT_FALSE(first.empty());
+    driver.reset();
+    open(std::string(QB_TESTS_DIR) + "/" + GetParam().fixture, 99); // another device, other random draws
+    host("getCurrentRoundGameData", round);
+    startGame(GetParam().id, true);
+    EXPECT_EQ(GetParam().questions(), first);
+    EXPECT_TRUE(calls("postFirebaseAnalyticsEvents").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CommonGameTest, ::testing::ValuesIn(gameRows()),
+                         [](const auto& info) { return "Game" + std::to_string(info.param.id); });
+
+} // namespace gametest

@@ -1,0 +1,100 @@
+// The kit's pieces on their own: the clock's precision and the mends that every game inherits.
+
+#include "games/kit/Clock.h"
+#include "games/kit/Draw.h"
+#include "games/kit/Freeze.h"
+#include "games/kit/Hearts.h"
+#include "games/kit/RoundDocument.h"
+#include "games/kit/Score.h"
+
+#include "engine/Menu.h"
+#include "engine/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace quibbet::kit;
+
+TEST(KitClock, ASecondOfSinglePrecisionTicksIsOneThousandAndOne) {
+    SecondClock clock;
+    int ticks = 0;
+    while (!clock.tick(0.001f))
+        ++ticks;
+    EXPECT_EQ(ticks + 1, 1001);
+    EXPECT_EQ(clock.fraction(), 0.0f);
+}
+
+TEST(KitTables, LookupsOutsideATableGiveNothing) {
+    const std::vector<int> bonus{30, 20, 10};
+    EXPECT_EQ(tableAt(bonus, -1), 0);
+    EXPECT_EQ(tableAt(bonus, 3), 0);
+    EXPECT_EQ(tableAt(bonus, 1), 20);
+    EXPECT_EQ(Ending::lifeBonus(bonus, 1, 50), 10);
+    EXPECT_EQ(Ending::lifeBonus(bonus, 3, 50), 30);
+    EXPECT_EQ(Ending::lifeBonus(bonus, 5, 50), 0); // more lives than rows
+    EXPECT_EQ(Ending::lifeBonus(bonus, 2, 0), 0);
+}
+
+TEST(KitEnding, AGameEndsOnce) {
+    Ending e;
+    EXPECT_TRUE(e.begin());
+    EXPECT_FALSE(e.begin());
+    EXPECT_TRUE(e.ended());
+}
+
+TEST(KitDraw, RedrawingEndsOnASmallPoolAndRepeatsOnlyWhenNothingIsLeft) {
+    eng::random::seed(5);
+    std::set<int> taken;
+    std::vector<int> rejected;
+    for (int i = 0; i < 3; ++i) {
+        const int p = drawUntaken(
+            3, [&](int q) { return taken.count(q) > 0; }, [&](int q) { rejected.push_back(q); });
+        EXPECT_EQ(taken.count(p), 0u);
+        taken.insert(p);
+    }
+    const int again = drawUntaken(3, [&](int q) { return taken.count(q) > 0; });
+    EXPECT_TRUE(again >= 0 && again < 3);
+    EXPECT_EQ(drawUntaken(0, [](int) { return false; }), -1);
+}
+
+TEST(KitRoundDocument, AnotherDevicesDocumentIsCheckedEntryByEntry) {
+    EXPECT_FALSE(RoundDocument::read("").has_value());
+    EXPECT_TRUE(RoundDocument::unusable("[1,2]"));
+    EXPECT_TRUE(RoundDocument::unusable("{\"SegId\":"));
+    EXPECT_FALSE(RoundDocument::unusable(""));
+    auto doc = RoundDocument::read(R"({"SegId":[3,"x",5],"Cid":[0,"1",7,-2,2.5,4]})");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->lastInt("SegId"), 5);
+    EXPECT_EQ(doc->entry("Cid", 0, 5), 0);
+    EXPECT_FALSE(doc->entry("Cid", 1, 5)); // a text
+    EXPECT_FALSE(doc->entry("Cid", 2, 5)); // past the pool
+    EXPECT_FALSE(doc->entry("Cid", 3, 5)); // negative
+    EXPECT_FALSE(doc->entry("Cid", 4, 5)); // not an integer
+    EXPECT_EQ(doc->entry("Cid", 5, 5), 4);
+    EXPECT_FALSE(doc->entry("Cid", 9, 5)); // missing
+    EXPECT_FALSE(RoundDocument::read(R"({"SegId":"4"})")->lastInt("SegId"));
+    EXPECT_EQ(segmentAndPositions(4, {12, 3}), R"({"SegId":[4],"Cid":[12,3]})");
+}
+
+TEST(KitFreezer, ResumingGivesBackOnlyWhatRanBeforeThePause) {
+    auto running = eng::Node::create();
+    auto alreadyPaused = eng::Node::create();
+    alreadyPaused->pause();
+    auto enabled = eng::MenuItem::create(eng::Node::create());
+    auto disabled = eng::MenuItem::create(eng::Node::create());
+    disabled->setEnabled(false);
+    Freezer f;
+    f.freeze({running.get(), alreadyPaused.get()}, {enabled.get(), disabled.get()});
+    EXPECT_TRUE(running->isPaused());
+    EXPECT_FALSE(enabled->isEnabled());
+    // A second pause while paused changes nothing: the first one's record stands.
+    f.freeze({running.get(), alreadyPaused.get()}, {enabled.get(), disabled.get()});
+    f.thaw();
+    EXPECT_FALSE(running->isPaused());
+    EXPECT_TRUE(alreadyPaused->isPaused());
+    EXPECT_TRUE(enabled->isEnabled());
+    EXPECT_FALSE(disabled->isEnabled());
+    f.thaw(); // nothing to give back
+    EXPECT_TRUE(alreadyPaused->isPaused());
+}
