@@ -171,7 +171,7 @@ TEST_F(HowToPlayTest, TheBackButtonAndARequestFromOutsideGoBackToTheHost) {
     tap(50, 1136 - 53);
     EXPECT_TRUE(has(frames(2), "goBack"));
 
-    startGame(33, 5);
+    startGame(22, 5); // a game whose pages have not been seen, so that they show
     send(R"({"do":"setting","key":"APP_IN_BACKGROUND","value":true})");
     send(R"({"do":"setting","key":"FROM_LINKS","value":true})");
     auto calls = frames(3);
