@@ -88,7 +88,7 @@ def _continue_sum(s, width, extra):
 
 def _continue_cycle(s, period):
     d = _diffs(s)
-    if len(s) < period + 3:
+    if len(s) < period + 2:
         return None
     if all(d[i] == d[i - period] for i in range(period, len(d))):
         return s[-1] + d[len(d) - period]
@@ -96,7 +96,7 @@ def _continue_cycle(s, period):
 
 
 def _continue_ratio_cycle(s):
-    if len(s) < 5 or any(v == 0 for v in s):
+    if len(s) < 4 or any(v == 0 for v in s):
         return None
     r = [Fraction(b, a) for a, b in zip(s, s[1:])]
     if all(r[i] == r[i - 2] for i in range(2, len(r))):
@@ -106,7 +106,7 @@ def _continue_ratio_cycle(s):
 
 def _continue_alt_ops(s):
     """Multiply and add in turn (either first)."""
-    if len(s) < 5:
+    if len(s) < 4:
         return None
     out = set()
     for first_mul in (True, False):
@@ -135,6 +135,20 @@ def _continue_alt_ops(s):
             mul = ((len(s) - 1) % 2 == 0) == first_mul
             out.add(s[-1] * a if mul else s[-1] + b)
     return out or None
+
+
+def _continue_second_order(s):
+    """t(k) = a t(k-1) + b t(k-2), four numbers to fix, so five to see."""
+    if len(s) < 5:
+        return None
+    det = s[1] * s[1] - s[0] * s[2]
+    if det == 0:
+        return None
+    a = Fraction(s[2] * s[1] - s[0] * s[3], det)
+    b = Fraction(s[1] * s[3] - s[2] * s[2], det)
+    if all(s[k] == a * s[k - 1] + b * s[k - 2] for k in range(2, len(s))):
+        return a * s[-1] + b * s[-2]
+    return None
 
 
 def _continue_ratio_arith(s):
@@ -206,7 +220,7 @@ def predictions(shown, letter=False):
     singles = [_continue_arith(s), _continue_geo(s), _continue_poly(s, 2), _continue_poly(s, 3),
                _continue_diff_geo(s), _continue_linrec(s), _continue_sum(s, 2, False), _continue_sum(s, 2, True),
                _continue_sum(s, 3, False), _continue_cycle(s, 2), _continue_cycle(s, 3), _continue_ratio_cycle(s),
-               _continue_ratio_arith(s), _continue_primes(s), _continue_diff_primes(s)]
+               _continue_ratio_arith(s), _continue_primes(s), _continue_diff_primes(s), _continue_second_order(s)]
     for value in singles:
         if value is not None:
             found.add(value)
@@ -342,20 +356,20 @@ def n_arith_big(rng):
 
 def n_geo_small(rng):
     r = rng.choice([2, 2, 3])
-    n = 6 if r == 2 else 5
-    return "n", [geo(rng.randint(1, 6), r, n)], n - 1
+    n = 6
+    return "n", [geo(rng.randint(1, 6 if r == 2 else 3), r, n)], n - 1
 
 
 def n_geo(rng):
     if rng.random() < 0.35:
         # halving towards the answer
         r = rng.choice([2, 3])
-        n = 5
-        end = rng.randint(1, 9)
+        n = 6
+        end = rng.randint(1, 9 if r == 2 else 5)
         return "n", [list(reversed(geo(end, r, n)))], n - 1
-    r = rng.choice([2, 3, 4, 5])
-    n = 5
-    return "n", [geo(rng.randint(1, 5), r, n)], n - 1
+    r = rng.choice([2, 3, 4])
+    n = 6
+    return "n", [geo(rng.randint(1, 4), r, n)], n - 1
 
 
 def n_growing(rng):
@@ -461,7 +475,7 @@ def n_times_growing(rng):
 
 
 def n_primes(rng):
-    n = 6
+    n = 7
     return "n", [primes_from(rng.randint(0, 14), n)], n - 1
 
 
@@ -504,15 +518,15 @@ def l_skip(rng):
 
 
 def l_skip_big(rng):
-    n = 5
-    d = rng.choice([4, 5, 6, -4, -5])
+    n = 6
+    d = rng.choice([4, 4, 5, -4, -5])
     if d > 0:
         return "L", [arith(rng.randint(1, 26 - d * (n - 1)), d, n)], n - 1
     return "L", [arith(rng.randint(1 - d * (n - 1), 26), d, n)], n - 1
 
 
 def l_pairs(rng):
-    n = 5
+    n = 6
     d = rng.choice([2, 3, 4])
     a = rng.randint(1, 26 - d * (n - 1) - 1)
     gap = rng.choice([1, 1, 2])
@@ -537,7 +551,7 @@ def l_cycle2(rng):
 
 
 def l_mirror(rng):
-    n = 5
+    n = 6
     d = rng.choice([1, 1, 2, 3])
     a = rng.randint(1, 10 - d)
     first = arith(a, d, n)
@@ -554,7 +568,7 @@ def l_interleave(rng):
 
 
 def l_two_rules(rng):
-    n = 5
+    n = 6
     first = arith(rng.randint(1, 10), rng.choice([1, 2, 3]), n)
     second = growing(rng.randint(1, 6), 1, 1, n)
     if rng.random() < 0.5:
@@ -565,7 +579,7 @@ def l_two_rules(rng):
 
 
 def l_trios(rng):
-    n = 5
+    n = 6
     d = rng.choice([1, 2, 3])
     a = rng.randint(1, 26 - d * (n - 1))
     b_d = rng.choice([1, 2, -1, -2])
@@ -587,7 +601,7 @@ def l_growing_hard(rng):
 
 
 def l_mirror_skips(rng):
-    n = 5
+    n = 6
     first = growing(rng.randint(1, 4), 1, 1, n)
     second = [27 - v for v in arith(rng.randint(1, 6), rng.choice([2, 3]), n)]
     return "L", [first, second], n - 1
@@ -596,14 +610,14 @@ def l_mirror_skips(rng):
 # a letter and a number
 
 def ln_simple(rng):
-    n = 5
+    n = 6
     letters = arith(rng.randint(1, 14), rng.choice([1, 2, 3]), n)
     numbers = arith(rng.randint(1, 9), rng.choice([1, 2, 3, 4, 5]), n)
     return "Ln", [letters, numbers], n - 1
 
 
 def ln_squares(rng):
-    n = 5
+    n = 6
     c = rng.randint(1, 4)
     letters = arith(c, rng.choice([1, 1, 2]), n)
     numbers = powers(c, 2, 0, n) if rng.random() < 0.6 else geo(rng.randint(1, 3), 2, n)
