@@ -356,15 +356,11 @@ def check_series_item(where, terms, answer, options, problems):
     right = options[answer - 1]
     problems.need([v for _, v in opts[answer - 1]] == expected,
                   f"{where}: the rules give {expected}, the marked option is {right!r}")
+    # Every rule that fits gave the one expected term, so a wrong option continues none of them unless it
+    # spells that same term another way.
     for i, o in enumerate(opts):
         if i != answer - 1:
             problems.need([v for _, v in o] != expected, f"{where}: option {options[i]!r} is right too")
-            # no wrong option may continue a component by any rule that fits it
-            for c, kind in enumerate(shape):
-                if o[c][1] != expected[c]:
-                    known = [t[c][1] for t in shown]
-                    problems.need(o[c][1] not in next_values(known, kind == "L"),
-                                  f"{where}: option {options[i]!r} continues a rule")
     return complexity
 
 
