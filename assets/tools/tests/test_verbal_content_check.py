@@ -5,8 +5,8 @@ import unittest
 from pathlib import Path
 
 _source = importlib.util.spec_from_file_location("check_verbal_content",
-                                               Path(__file__).resolve().parent.parent / "check_verbal_content.py")
-check = importlib.util.module_from_source(_source)
+                                                 Path(__file__).resolve().parent.parent / "check_verbal_content.py")
+check = importlib.util.module_from_spec(_source)
 _source.loader.exec_module(check)
 
 
