@@ -360,6 +360,7 @@ def analogy_question_lines(text):
 
 
 def check_analogy_words(pools, report):
+    seen = {}
     for level, pool in pools.items():
         for item in pool:
             where = f"Analogy V{level} item {item[0] if item and isinstance(item, list) else '?'}"
@@ -374,6 +375,9 @@ def check_analogy_words(pools, report):
                 one, two = analogy_question_lines(question)
                 report.check(one.strip() and two.strip() and len(one) <= MAX_LINE_BYTES and len(two) <= MAX_LINE_BYTES,
                              f"{where}: question lines {one!r} / {two!r}")
+                key = question.upper()
+                report.check(key not in seen, f"{where}: the question {question!r} is asked twice")
+                seen[key] = where
                 c_term = question.split("::")[1].split(":")[0].strip().upper()
                 report.check(all(isinstance(o, str) and o.upper() != c_term for o in options),
                              f"{where}: an option repeats the question's third word")
@@ -381,6 +385,7 @@ def check_analogy_words(pools, report):
 
 
 def check_odd_words(pools, report):
+    seen = set()
     for level, pool in pools.items():
         for item in pool:
             where = f"Odd One Out V{level} item {item[0] if item and isinstance(item, list) else '?'}"
@@ -389,6 +394,9 @@ def check_odd_words(pools, report):
             cid, answer, *options = item
             report.check(is_int(cid), f"{where}: id is not an int")
             check_options(where, options, answer, report, max_bytes=24)
+            key = frozenset(o.upper() for o in options if isinstance(o, str))
+            report.check(key not in seen, f"{where}: the same options are asked twice")
+            seen.add(key)
 
 
 def sheet_frames(assets, sheets, report):
