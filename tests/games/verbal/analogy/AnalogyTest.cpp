@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
 
 using namespace quibbet::analogy;
@@ -136,7 +137,8 @@ TEST_F(AnalogyTest, AMissingContentFileLeavesForHomeWithNoScore) {
     for (const char* f : {"Content.json", "VA_Ncontent.json", "Segment.json"})
         std::filesystem::copy_file(kFixture + "/Jsons/VerbalAnology/" + f, broken / "Jsons/VerbalAnology" / f,
                                    std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(broken / "Jsons/VerbalAnology/Score.json");
+    // Damaged rather than missing, so that the shipped file behind it is not found instead.
+    std::ofstream(broken / "Jsons/VerbalAnology/Score.json") << "[10, 20";
     open(broken.string());
     startGame(33);
     seconds(2);
