@@ -7,7 +7,7 @@ turned green. The how-to-play page shows them as drawn, untinted.
 
 from qbassets import draw, sound as s
 
-W, H = 600, 600
+W, H = 600, 540
 INK = "#212121"
 PAPER = "#fafafa"
 BAR = "#3f6fb6"
@@ -22,17 +22,17 @@ OPTIONS = ["red", "have", "bike", "She"]
 
 
 def screen():
-    """The phone's screen: background, the top bar with its time bar, and the sentence card."""
-    body = draw.rounded_rect(0, 0, W, H, 28, fill=PAPER)
-    body += draw.rounded_rect(0, 0, W, 70, 28, fill=BAR) + draw.rect(0, 40, W, 30, fill=BAR)
-    body += draw.rect(0, 58, W * 0.38, 12, fill="#ffffff", opacity=0.55)
-    body += draw.rounded_rect(40, 100, W - 80, 150, 18, fill="#ffffff", stroke="#dcdcdc", stroke_width=2)
+    """The game's screen in a thin frame, with the time bar along its top and the sentence card."""
+    body = draw.rounded_rect(2, 2, W - 4, H - 4, 28, fill=PAPER, stroke="#d0d0d0", stroke_width=3)
+    body += draw.rounded_rect(30, 22, W - 60, 14, 7, fill="#e3e3e3")
+    body += draw.rounded_rect(30, 22, (W - 60) * 0.38, 14, 7, fill=BAR)
+    body += draw.rounded_rect(40, 60, W - 80, 150, 18, fill="#ffffff", stroke="#dcdcdc", stroke_width=2)
     return body
 
 
 def sentence(mark):
     """The sentence on its card, the wrong word in red and underlined when `mark`."""
-    y = 175
+    y = 135
     # The three pieces laid out by hand; Lato's letters run about half the font size wide.
     x0 = 128
     body = draw.text(x0, y, BEFORE, FONT, fill=INK, weight="normal", anchor="start")
@@ -48,7 +48,7 @@ def sentence(mark):
 def buttons(chosen):
     """The four word buttons; with `chosen`, the wrong word's button is green with a tick."""
     body = ""
-    top, step, bw, bh = 280, 78, 360, 62
+    top, step, bw, bh = 236, 74, 360, 60
     for i, word in enumerate(OPTIONS):
         y = top + step * i
         x = (W - bw) / 2
@@ -72,7 +72,7 @@ def page_one():
 
 def page_two():
     body = screen() + sentence(True) + buttons(True)
-    body += pointer(200, 280 + 78 + 40)
+    body += pointer(200, 236 + 74 + 38)
     return body
 
 
