@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
+#include "engine/Platform.h"
 #include "engine/RenderQueue.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     files::setSearchPaths({((ec ? std::filesystem::path(argv[0]) : exe).parent_path() / "assets").string()});
+    // The module's debug lines would drown the table.
+    static std::FILE* quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        setDebugStream(quiet);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

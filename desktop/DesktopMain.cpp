@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     eng::settings::open(eng::files::writableDir() + "/settings.json");
     desktop::HostStore store(eng::files::writableDir() + "/desktop-host.json");
 
-    auto window = eng::Window::open("Quibbet", int(size.width), int(size.height));
+    auto window = eng::Window::open(quibbet::kWindowTitle, int(size.width), int(size.height));
     if (!window)
         return 1;
     window->setResizable(false);

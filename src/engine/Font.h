@@ -22,6 +22,8 @@ public:
     static Font* get(const std::string& name);
     static Font* fallback();
     static void clearCache();
+    /// Drops the glyph pictures that no label holds any more.
+    static void purgeUnused();
 
     // Metrics at size 1; multiply by the font size.
     virtual float ascender() const = 0;
@@ -38,6 +40,7 @@ public:
         Ptr<Texture> texture;
         Rect box;
     };
+    virtual void dropUnusedRasters() = 0;
     virtual const Raster* raster(uint32_t glyph, float pixelWidth, float pixelHeight, bool bold) = 0;
     const Raster* raster(uint32_t glyph, float pixelSize, bool bold) {
         return raster(glyph, pixelSize, pixelSize, bold);

@@ -75,8 +75,9 @@ void CMenuItemImage::setDisabledSpriteFrame(const std::string& frameName) {
 }
 
 void CMenuItemImage::shiftCustomChildren(eng::Vec2 by) {
-    for (eng::Node* child : m_vCustomChildren)
-        child->setPosition(child->position() + by);
+    for (auto& weak : m_vCustomChildren)
+        if (eng::Node* child = weak.get()) // one taken off the button since is simply skipped
+            child->setPosition(child->position() + by);
 }
 
 void CMenuItemImage::selected() {

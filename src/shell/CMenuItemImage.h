@@ -31,7 +31,7 @@ public:
     /// Adds a node that moves with the press; the caller places it in the button's own coordinates.
     void addCustomChild(eng::Ptr<eng::Node> node, int z);
     void addCustomChild(eng::Ptr<eng::Node> node, int z, int tag);
-    const std::vector<eng::Node*>& customChildren() const { return m_vCustomChildren; }
+    const std::vector<eng::Weak<eng::Node>>& customChildren() const { return m_vCustomChildren; }
     eng::Vec2 pressOffset() const { return m_PressOffset; }
 
     void setNormalSpriteFrame(const std::string& frameName);
@@ -45,6 +45,6 @@ public:
 
 private:
     void shiftCustomChildren(eng::Vec2 by);
-    std::vector<eng::Node*> m_vCustomChildren; // not owning: they are children of the button too
+    std::vector<eng::Weak<eng::Node>> m_vCustomChildren; // not owning: they are children of the button too
     eng::Vec2 m_PressOffset;
 };

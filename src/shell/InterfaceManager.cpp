@@ -27,7 +27,7 @@ ModuleOnlyInterfaceManager& defaultManager() {
 } // namespace
 
 int hostTextToInt(const std::string& text) { return std::atoi(text.c_str()); }
-int64_t hostTextToLong(const std::string& text) { return std::atol(text.c_str()); }
+int64_t hostTextToLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); } // 64-bit everywhere
 
 void startGameInModule(int game, int skill, const std::string& name, bool multiplayer) {
     me_bSound = eng::settings::getBool("Sound");

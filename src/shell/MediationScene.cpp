@@ -4,6 +4,7 @@
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
+#include "engine/Font.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
@@ -57,6 +58,7 @@ void MediationScene::addBackground() { addChild(eng::ColorLayer::create({me_eWPr
 void MediationScene::purgeCaches() {
     eng::textures::purgeUnused();
     eng::sheets::purgeUnused();
+    eng::Font::purgeUnused();
 }
 
 void MediationScene::onEnter() {

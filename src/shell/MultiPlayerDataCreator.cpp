@@ -28,7 +28,10 @@ MultiPlayerDataCreator* MultiPlayerDataCreator::getInstance() {
 }
 
 void MultiPlayerDataCreator::registerCreator(int game, Creator creator) {
-    if (!inTable(game)) {
+    // The ids that have games; the table's other slots stay empty.
+    const bool hasGame = (game >= 1 && game <= 9) || game == 11 || (game >= 13 && game <= 18) ||
+                         (game >= 21 && game <= 24) || (game >= 31 && game <= 33);
+    if (!inTable(game) || !hasGame) {
         eng::warn("no two-player round slot for game %d", game);
         return;
     }

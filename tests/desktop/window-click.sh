@@ -45,7 +45,7 @@ await() {
 window_of() {
     for _ in $(seq 100); do
         local w
-        w=$(xdotool search --pid "$1" --name '^Quibbet$' 2>/dev/null | head -n 1) || true
+        w=$(xdotool search --pid "$1" --name '^Ornaveil$' 2>/dev/null | head -n 1) || true
         [[ -n $w ]] && { echo "$w"; return 0; }
         sleep 0.1
     done

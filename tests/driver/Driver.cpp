@@ -301,6 +301,8 @@ std::string Driver::handle(const std::string& line) {
             error = "enableGameSounds needs on";
         else
             quibbet::enableGameSounds(on->value.GetBool());
+    } else if (what == "showNotificationQuitDialog") {
+        quibbet::showNotificationQuitDialog();
     } else if (what == "frames") {
         int n = integer("count", -1);
         if (n < 0) {

@@ -109,3 +109,15 @@ TEST_F(ButtonTest, FileFactoriesLeaveOutEmptyNames) {
 }
 
 } // namespace
+
+TEST(ButtonChildren, AChildTakenOffTheButtonIsSkippedOnPress) {
+    auto b = CMenuItemImage::create(
+        "WhiteWhole.png", "WhiteWhole.png", [](eng::MenuItem*) {}, eng::Vec2{0, -9});
+    auto caption = eng::Node::create();
+    b->addCustomChild(caption, 1);
+    caption->removeFromParent();
+    caption.reset(); // freed: the button no longer holds it
+    b->selected();
+    b->unselected();
+    EXPECT_FALSE(b->customChildren()[0]);
+}

@@ -155,6 +155,13 @@ private:
         return r;
     }
 
+    void dropUnusedRasters() override {
+        std::erase_if(rasters_, [](const auto& kv) {
+            const auto& tex = kv.second.raster.texture;
+            return !tex || tex->refCount() == 1;
+        });
+    }
+
     // Drops the older half of the cached pictures; a label still drawing one keeps its own reference.
     void evict() {
         std::vector<uint64_t> uses;
@@ -226,5 +233,11 @@ Font* Font::fallback() {
 }
 
 void Font::clearCache() { fonts().clear(); }
+
+void Font::purgeUnused() {
+    for (auto& [name, font] : fonts())
+        if (font)
+            static_cast<Font&>(*font).dropUnusedRasters();
+}
 
 } // namespace eng
