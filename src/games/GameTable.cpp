@@ -8,6 +8,7 @@
 #include "games/GameTable.h"
 
 #include "games/verbal/analogy/AN_GameScene.h"
+#include "games/verbal/seriescompletion/SC_GameScene.h"
 
 #include "engine/Platform.h"
 
@@ -29,6 +30,7 @@ struct SceneRow {
 std::vector<SceneRow> builtInScenes() {
     return {
         {"AN_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<analogy::AN_GameScene>()); }},
+        {"SC_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<seriescompletion::SC_GameScene>()); }},
     };
 }
 
