@@ -24,10 +24,12 @@ struct GameRow {
 };
 
 std::string analogyQuestions();
+std::string seriesQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
         {33, "games/verbal/analogy/fixture", analogyQuestions},
+        {32, "games/verbal/seriescompletion/fixture", seriesQuestions},
     };
     return rows;
 }
