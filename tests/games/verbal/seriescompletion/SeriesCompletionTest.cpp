@@ -79,10 +79,29 @@ TEST_F(SeriesCompletionTest, AGoodPlayerScoresEveryQuestionWithTheFirstSecondBon
     EXPECT_EQ(progressDocument(), R"({"SeriesCompletionStats":{"VerbalData":[1,4],"VerbalCount":[1,0],)"
                                   R"("NonVerbalData":[4],"NonVerbalCount":[0]}})");
     EXPECT_EQ(calls("updateUserTracking").size(), 15u);
-    bool sawMissing = false;
-    for (const auto& c : log)
-        sawMissing |= c.method == "missing";
-    EXPECT_FALSE(sawMissing);
+    EXPECT_TRUE(calls("missing").empty());
+}
+
+TEST_F(SeriesCompletionTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
+    open("");
+    startGame(32);
+    ASSERT_NE(manager(), nullptr);
+    int pictures = 0;
+    for (int q = 0; q < 15; ++q)
+        pictures += answer(true).type == "N";
+    seconds(1);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_GT(std::stoi(calls("onGameOver")[0].args[0]), 250);
+    EXPECT_GT(pictures, 0);
+
+    open("");
+    startGame(35);
+    for (int q = 0; q < 15 && manager(); ++q)
+        answer(false);
+    seconds(2);
+    ASSERT_EQ(calls("onGameOver").size(), 2u); // the log runs on across both games
+    EXPECT_EQ(calls("onGameOver")[1].args[0], "0");
+    EXPECT_TRUE(calls("missing").empty());
 }
 
 TEST_F(SeriesCompletionTest, APoorPlayerEndsWithNothingAndTheRightOptionIsShown) {
