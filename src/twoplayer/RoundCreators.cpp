@@ -3,10 +3,12 @@
 
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
+#include "games/verbal/seriescompletion/SC_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
 
 namespace {
+const RoundCreatorRegistration kSeries(32, &quibbet::seriescompletion::createMultiplayerGameDataForSeries);
 const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDataForErrors);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
 } // namespace

@@ -71,21 +71,24 @@ VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std:
     m_pButton = button.get();
     button->setPosition(position);
     button->setTag(tag);
-    button->setScale(0);
+    button->setScale(style.pictureStartScale);
     auto menu = eng::Menu::create({button});
     menu->setPosition(0, 0);
     m_pMenu = menu.get();
     layer->addChild(menu, style.pictureMenuZ);
     // A picture missing from the sheets leaves the button without one.
-    if (eng::sheets::hasFrame(m_strText + ".png")) {
-        m_pPictureSprite = eng::Sprite::createWithFrame(m_strText + ".png");
+    const bool found = eng::sheets::hasFrame(m_strText + ".png");
+    if (!found)
+        eng::reportMissing(m_strText + ".png");
+    if (found || style.missingPicture) {
+        m_pPictureSprite =
+            found ? eng::Sprite::createWithFrame(m_strText + ".png") : eng::Sprite::create(style.missingPicture);
         m_pPictureSprite->setScale(style.pictureScale, style.pictureScale * me_fScaleY);
         const eng::Size size = button->contentSize();
         m_pPictureSprite->setPosition(size.width / 2, size.height / 2);
         m_pPictureSprite->setColor(me_eColorStartPagesPrim);
         button->addChild(m_pPictureSprite, style.pictureZ);
     } else {
-        eng::reportMissing(m_strText + ".png");
         m_pPictureSprite = eng::Sprite::create(kPictureImage);
     }
 }

@@ -26,7 +26,10 @@ struct OptionStyle {
     float labelHeight = 0;           ///< the label's box height; 0 sizes it to the text
     float labelRaise = 0;            ///< the label stands this far above the button's centre
     int wordMenuZ = 3, pictureMenuZ = 1;
-    float pictureScale = 1.3f; ///< of the picture on its button
+    float pictureScale = 1.3f;   ///< of the picture on its button
+    float pictureStartScale = 0; ///< of a picture button before it appears
+    /// Shown in place of a picture missing from the sheets; none leaves the button without a picture.
+    const char* missingPicture = nullptr;
     int pictureZ = 5;
     float pulse = 1.2f;             ///< how far a right option swells
     bool timeBarBlocksTap = false;  ///< a tap on a full time bar is ignored

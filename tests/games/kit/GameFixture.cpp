@@ -30,6 +30,11 @@ rapidjson::Document GameTest::send(const std::string& line) {
     EXPECT_FALSE(d.HasMember("error")) << line;
     if (d.HasMember("log"))
         for (const auto& e : d["log"].GetArray()) {
+            // A file, frame or text that was not there is kept as a call of "missing" with its name.
+            if (e.HasMember("missing") && e["missing"].IsString()) {
+                log.push_back({"missing", {e["missing"].GetString()}});
+                continue;
+            }
             if (!e.HasMember("host"))
                 continue;
             HostCall c{e["host"].GetString(), {}};
