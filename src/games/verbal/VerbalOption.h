@@ -55,7 +55,7 @@ public:
     void enableGp() {}
 
     CMenuItemImage* button() const { return m_pButton; }
-    eng::Menu* menu() const { return m_pMenu; }
+    eng::Menu* menu() const { return m_pMenu.get(); } // null once the layer has let it go
     const std::string& text() const { return m_strText; }
     bool isWord() const { return m_pLabel != nullptr; }
 
@@ -72,7 +72,7 @@ private:
     const OptionStyle& m_Style;
     eng::Label* m_pLabel = nullptr;         // on the button
     CMenuItemImage* m_pButton = nullptr;    // in the menu
-    eng::Menu* m_pMenu = nullptr;           // on the layer
+    eng::Weak<eng::Menu> m_pMenu;           // on the layer, which owns it
     eng::Ptr<eng::Sprite> m_pPictureSprite; // on the button when shown; held also when not
     eng::Sprite* m_pBorderSprite = nullptr;
     std::string m_strText;

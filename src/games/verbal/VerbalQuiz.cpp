@@ -405,7 +405,8 @@ void VerbalQuiz::onAnsweredDisappearObjects() {
 
 void VerbalQuiz::onAnsweredRemoveObjects() {
     for (const auto& o : m_pOptionObjects)
-        o->menu()->removeFromParent(true);
+        if (eng::Menu* m = o->menu())
+            m->removeFromParent(true);
     m_pOptionObjects.clear();
     m_vOptionPositions.clear();
     if (m_iQuestionNumber != m_iTotalRounds) {

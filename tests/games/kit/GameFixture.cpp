@@ -6,7 +6,10 @@ namespace gametest {
 
 void GameTest::open(const std::string& fixture, uint32_t seed) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / (std::string("qb-game-") + info->test_suite_name() + info->name());
+    std::string name =
+        std::string("qb-game-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + info->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     quibbet::drive::Options o;
     o.data = dir.string();

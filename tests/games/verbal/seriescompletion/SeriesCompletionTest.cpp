@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unistd.h>
 
 using namespace quibbet::seriescompletion;
 
@@ -215,7 +216,7 @@ TEST_F(SeriesCompletionTest, TheSegmentRule) {
 }
 
 TEST_F(SeriesCompletionTest, ADamagedSkillTableLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / "qb-series-broken";
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-series-broken-" + std::to_string(::getpid()));
     std::filesystem::remove_all(broken);
     std::filesystem::create_directories(broken);
     std::filesystem::copy(kScFixture, broken, std::filesystem::copy_options::recursive);
