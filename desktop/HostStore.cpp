@@ -15,7 +15,7 @@ HostStore::HostStore(std::string path) : path_(std::move(path)) {
     if (!bytes)
         return;
     rapidjson::Document d;
-    d.Parse(bytes->c_str(), bytes->size());
+    d.Parse<rapidjson::kParseIterativeFlag>(bytes->c_str(), bytes->size());
     if (d.HasParseError() || !d.IsObject() || !d.HasMember("games") || !d["games"].IsObject())
         return;
     for (const auto& m : d["games"].GetObject()) {

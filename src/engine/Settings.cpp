@@ -39,7 +39,7 @@ State& state() {
 // The store in `text`, or nothing (with the reason) when the text is not a flat object of our three types.
 std::optional<Store> parse(const std::string& text, std::string& why) {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (doc.HasParseError()) {
         why = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at byte " +
               std::to_string(doc.GetErrorOffset());

@@ -36,7 +36,7 @@ void walk(const json::Value& shape, const json::Value& stored, const std::functi
 // The lists of a stored text; all empty when the text is empty or is not a JSON object.
 RowLists parse(Document doc, const std::string& text, bool* parsed) {
     RowLists data(static_cast<size_t>(listCount(doc)));
-    const json::Document stored(text);
+    const json::Document stored(text, true); // what follows the first complete value is ignored
     *parsed = stored.root().isObject();
     const json::Document shape(kind(doc).shape);
     const bool rows = kind(doc).rows > 0;

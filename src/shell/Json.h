@@ -97,10 +97,12 @@ public:
     /// With `firstValueOnly`, what follows the first complete value is ignored.
     explicit Document(std::string_view text, bool firstValueOnly = false) { parse(text, firstValueOnly); }
     bool parse(std::string_view text, bool firstValueOnly = false) {
+        // Iterative, so that a deeply nested text from outside cannot exhaust the stack.
+        constexpr unsigned kBase = rapidjson::kParseIterativeFlag;
         if (firstValueOnly)
-            doc_.Parse<rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
+            doc_.Parse<kBase | rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
         else
-            doc_.Parse(text.data(), text.size());
+            doc_.Parse<kBase>(text.data(), text.size());
         ok_ = !doc_.HasParseError();
         if (!ok_)
             doc_.SetNull();

@@ -30,7 +30,7 @@ void LanguageTranslator::LoadTranslationFile() {
     if (!text)
         return;
     rapidjson::Document parsed;
-    parsed.Parse<rapidjson::kParseStopWhenDoneFlag>(text->data(), text->size());
+    parsed.Parse<rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag>(text->data(), text->size());
     if (!parsed.HasParseError())
         m_Document.Swap(parsed);
 }

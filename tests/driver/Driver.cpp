@@ -229,7 +229,7 @@ void writeTree(Writer& w, eng::Node* n) {
 std::string Driver::handle(const std::string& line) {
     Impl& im = *impl_;
     rapidjson::Document cmd;
-    cmd.Parse(line.c_str(), line.size());
+    cmd.Parse<rapidjson::kParseIterativeFlag>(line.c_str(), line.size());
     std::string error;
     rapidjson::StringBuffer extra; // members the reply adds
     Writer x(extra);

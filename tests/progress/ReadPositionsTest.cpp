@@ -150,3 +150,13 @@ TEST_F(ReadPositionsTest, DocumentsOfRowsHaveOneFamilyPerRow) {
     EXPECT_EQ(stored("CON_GameData.json"), R"({"CON_Stats":{"CON_ReadData":{"Content":[[1,2],[3],[0,0],[0,1]],)"
                                            R"("ContentCount":[[0,0],[1],[0,1],[0,0]]}}})");
 }
+
+TEST_F(ReadPositionsTest, TextAfterTheDocumentIsIgnoredAndDeepNestingIsSafe) {
+    const auto r = ReadPositions::fromTexts(Document::Analogy, 33, families(2, 5),
+                                            analogy("[3,1]", "[0,0]") + "\n garbage", analogy("[4,0]", "[0,0]") + "}");
+    EXPECT_EQ(positions(r, 0, 2), (std::vector<int>{4, 1}));
+    // A copy nested far deeper than any document is refused or read as nothing, and nothing overflows.
+    const std::string deep = std::string(500000, '[');
+    const auto d = ReadPositions::fromTexts(Document::Analogy, 33, families(2, 5), deep, deep);
+    EXPECT_EQ(positions(d, 0, 2), (std::vector<int>{0, 0}));
+}

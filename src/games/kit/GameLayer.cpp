@@ -110,6 +110,9 @@ void GameLayer::onMenu() {
 void GameLayer::OnHowtoPlay() { eng::Director::get().pushScene(howto::QB_InstructionScene::create(this)); }
 
 void GameLayer::postEventAnalyticsForGameStart() {
+    // A game that could not compose a round leaves at once: it does not start either.
+    if (m_pGamePlayManager && !m_pGamePlayManager->composed())
+        return;
     if (!me_bIsMultiplayer)
         post(EventBuilder::EVENT_GAME_STARTED, {gameId(), attemptNo()});
 }

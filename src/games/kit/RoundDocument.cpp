@@ -30,6 +30,12 @@ std::optional<int> RoundDocument::lastInt(const std::string& key) const {
     return last;
 }
 
+std::optional<int> RoundDocument::firstInt(const std::string& key) const {
+    const json::Document doc = parse(text_);
+    const json::Value first = doc[key][size_t(0)];
+    return first.isInt() ? std::optional<int>(first.asInt()) : std::nullopt;
+}
+
 std::optional<int> RoundDocument::entry(const std::string& key, size_t i, int below) const {
     const json::Document doc = parse(text_);
     const json::Value v = doc[key][i];

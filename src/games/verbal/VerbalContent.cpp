@@ -113,7 +113,7 @@ const std::vector<Item>* Family::pool(int level) const {
 
 float Family::timeLimit(int level) const { return kit::tableAt(attemptTime, level - 1); }
 
-std::optional<Content> Content::load(const Scheme& scheme, std::string* failed) {
+std::optional<Content> Content::load(const Scheme& scheme, std::string* failed, bool withScores) {
     Content c;
     c.scheme = &scheme;
     auto fail = [&](const char* file) {
@@ -125,13 +125,15 @@ std::optional<Content> Content::load(const Scheme& scheme, std::string* failed) 
         return fail(scheme.verbalFile);
     if (!readFamily(scheme.pictureFile, 'N', scheme.pictureItem, c.picture, nullptr))
         return fail(scheme.pictureFile);
-    auto score = json::readPackaged(scheme.scoreFile, true);
-    if (!score || !score->root().isObject())
-        return fail(scheme.scoreFile);
-    c.baseVerbal = (*score)["V"].intList();
-    c.basePicture = (*score)["N"].intList();
-    c.bonusVerbal = rows((*score)["VBonus"]);
-    c.bonusPicture = rows((*score)["NBonus"]);
+    if (withScores) {
+        auto score = json::readPackaged(scheme.scoreFile, true);
+        if (!score || !score->root().isObject())
+            return fail(scheme.scoreFile);
+        c.baseVerbal = (*score)["V"].intList();
+        c.basePicture = (*score)["N"].intList();
+        c.bonusVerbal = rows((*score)["VBonus"]);
+        c.bonusPicture = rows((*score)["NBonus"]);
+    }
     auto segments = json::readPackaged(scheme.segmentFile, true);
     if (!segments || !segments->root().isObject())
         return fail(scheme.segmentFile);

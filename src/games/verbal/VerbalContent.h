@@ -74,7 +74,9 @@ struct Content {
     std::map<int, std::vector<Code>> segments;
 
     /// Reads the four files; nothing when one of them is missing or damaged, with its name in `failed`.
-    static std::optional<Content> load(const Scheme& scheme, std::string* failed);
+    /// With `withScores` false (a round creator) the score file is not read: a round needs only the pools and
+    /// the segments.
+    static std::optional<Content> load(const Scheme& scheme, std::string* failed, bool withScores = true);
 
     const Family* family(char type) const;
     const ItemLayout& layout(char type) const { return type == 'V' ? scheme->verbalItem : scheme->pictureItem; }

@@ -132,7 +132,7 @@ std::vector<progress::ReadPositions::Family> readFamilies(const Content& content
 bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
-    std::optional<Content> content = Content::load(scheme, &failed);
+    std::optional<Content> content = Content::load(scheme, &failed, false);
     if (!content) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;

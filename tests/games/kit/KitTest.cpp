@@ -62,10 +62,12 @@ TEST(KitRoundDocument, AnotherDevicesDocumentIsCheckedEntryByEntry) {
     EXPECT_FALSE(RoundDocument::read("").has_value());
     EXPECT_TRUE(RoundDocument::unusable("[1,2]"));
     EXPECT_TRUE(RoundDocument::unusable("{\"SegId\":"));
+    EXPECT_TRUE(RoundDocument::unusable("{\"SegId\":" + std::string(500000, '['))); // deep, and no crash
     EXPECT_FALSE(RoundDocument::unusable(""));
     auto doc = RoundDocument::read(R"({"SegId":[3,"x",5],"Cid":[0,"1",7,-2,2.5,4]})");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->lastInt("SegId"), 5);
+    EXPECT_EQ(doc->firstInt("SegId"), 3);
     EXPECT_EQ(doc->entry("Cid", 0, 5), 0);
     EXPECT_FALSE(doc->entry("Cid", 1, 5)); // a text
     EXPECT_FALSE(doc->entry("Cid", 2, 5)); // past the pool

@@ -39,7 +39,7 @@ Errors_Item item(const json::Value& v) {
 
 } // namespace
 
-std::optional<Errors_Content> Errors_Content::load(std::string* failed) {
+std::optional<Errors_Content> Errors_Content::load(std::string* failed, bool withScores) {
     Errors_Content c;
     auto fail = [&](const char* file) {
         if (failed)
@@ -47,13 +47,15 @@ std::optional<Errors_Content> Errors_Content::load(std::string* failed) {
         return std::nullopt;
     };
 
-    auto scores = json::readPackaged(kScoreFile, true);
-    if (!scores || !scores->root().isObject())
-        return fail(kScoreFile);
-    c.points = (*scores)["Score"].intList();
-    const json::Value& bonus = (*scores)["Bonus"];
-    for (size_t i = 0; bonus.isArray() && i < bonus.size(); ++i)
-        c.bonus.push_back(static_cast<float>(bonus[i].asDouble()));
+    if (withScores) {
+        auto scores = json::readPackaged(kScoreFile, true);
+        if (!scores || !scores->root().isObject())
+            return fail(kScoreFile);
+        c.points = (*scores)["Score"].intList();
+        const json::Value& bonus = (*scores)["Bonus"];
+        for (size_t i = 0; bonus.isArray() && i < bonus.size(); ++i)
+            c.bonus.push_back(static_cast<float>(bonus[i].asDouble()));
+    }
 
     auto content = json::readPackaged(kContentFile, true);
     if (!content || !content->root().isObject())

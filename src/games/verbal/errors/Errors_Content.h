@@ -36,7 +36,8 @@ struct Errors_Content {
     std::map<int, std::vector<int>> segments; ///< the round difficulties of each segment
 
     /// Reads the three files; nothing when one of them is missing or damaged, with its name in `failed`.
-    static std::optional<Errors_Content> load(std::string* failed);
+    /// With `withScores` false (the round creator) the score file is not read.
+    static std::optional<Errors_Content> load(std::string* failed, bool withScores = true);
 
     /// The pool of a difficulty when it is present and not empty.
     const std::vector<Errors_Item>* pool(int difficulty) const;

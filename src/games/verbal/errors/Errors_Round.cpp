@@ -52,7 +52,7 @@ std::optional<Errors_Round> Errors_Round::fromDocument(const Errors_Content& con
                                                        int segment) {
     Errors_Round r;
     r.segment = segment;
-    if (std::optional<int> s = doc.lastInt("SegId"); s && !content.difficultyList(*s).empty())
+    if (std::optional<int> s = doc.firstInt("SegId"); s && !content.difficultyList(*s).empty())
         r.segment = *s;
     const std::vector<int> ds = difficulties(content.difficultyList(r.segment), content.rounds);
     for (size_t i = 0; i < ds.size(); ++i) {
@@ -105,7 +105,7 @@ progress::ReadPositions::Family readFamily(const Errors_Content& content) {
 bool createMultiplayerDataForErrors(int game, std::string text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
-    std::optional<Errors_Content> content = Errors_Content::load(&failed);
+    std::optional<Errors_Content> content = Errors_Content::load(&failed, false);
     if (!content) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
