@@ -4,8 +4,6 @@
 
 #include "engine/Platform.h"
 
-#include <vector>
-
 namespace quibbet::kit {
 
 int drawPosition(int n) { return n > 0 ? static_cast<int>(eng::random::next32() % static_cast<uint32_t>(n)) : 0; }
@@ -13,19 +11,17 @@ int drawPosition(int n) { return n > 0 ? static_cast<int>(eng::random::next32() 
 int drawUntaken(int n, const std::function<bool(int)>& taken, const std::function<void(int)>& onRejected) {
     if (n <= 0)
         return -1;
+    // Draw again while the position is taken, as the rounds always have, but only while a free one is left.
+    bool anyFree = false;
+    for (int i = 0; i < n && !anyFree; ++i)
+        anyFree = !taken(i);
     int p = drawPosition(n);
-    if (!taken(p))
-        return p;
-    if (onRejected)
-        onRejected(p);
-    // Drawing again until a free one comes is the same as choosing among the free ones; that ends.
-    std::vector<int> free;
-    for (int i = 0; i < n; ++i)
-        if (!taken(i))
-            free.push_back(i);
-    if (free.empty())
-        return p;
-    return free[static_cast<size_t>(drawPosition(static_cast<int>(free.size())))];
+    while (anyFree && taken(p)) {
+        if (onRejected)
+            onRejected(p);
+        p = drawPosition(n);
+    }
+    return p;
 }
 
 } // namespace quibbet::kit
