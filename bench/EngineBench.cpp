@@ -97,6 +97,8 @@ BENCHMARK(MillisecondSchedule);
 
 } // namespace
 
+void registerGameBenchmarks();
+
 int main(int argc, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     static std::FILE* quiet = std::fopen("/dev/null", "w");
     if (quiet)
         setDebugStream(quiet);
+    registerGameBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
