@@ -1,6 +1,6 @@
-// Reading Analogy's four files.
+// Reading a verbal game's four files.
 
-#include "games/verbal/analogy/AN_Content.h"
+#include "games/verbal/VerbalContent.h"
 
 #include "games/kit/Score.h"
 
@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 
-namespace quibbet::analogy {
+namespace quibbet::verbal {
 
 namespace {
 
@@ -33,28 +33,31 @@ std::vector<float> floats(const json::Value& v) {
     return out;
 }
 
-AN_Item verbalItem(const json::Value& v) {
-    AN_Item item;
+// A text, or the texts of an array.
+std::vector<std::string> texts(const json::Value& v) {
+    if (v.isArray())
+        return v.stringList();
+    return {v.asString()};
+}
+
+Item readItem(const json::Value& v, const ItemLayout& layout) {
+    Item item;
+    item.elements = v.size();
     item.id = v[0].asInt();
-    item.answer = v[1].asInt();
-    item.question = v[2].asString();
-    for (size_t i = 3; i < v.size(); ++i)
-        item.options.push_back(v[i].asString());
+    item.answer = v[static_cast<size_t>(layout.answer)].asInt();
+    if (layout.question >= 0)
+        item.question = texts(v[static_cast<size_t>(layout.question)]);
+    if (layout.note >= 0)
+        item.note = v[static_cast<size_t>(layout.note)].asString();
+    if (layout.optionArray)
+        item.options = v[static_cast<size_t>(layout.options)].stringList();
+    else
+        for (size_t i = static_cast<size_t>(layout.options); i < v.size(); ++i)
+            item.options.push_back(v[i].asString());
     return item;
 }
 
-AN_Item pictureItem(const json::Value& v) {
-    AN_Item item;
-    item.id = v[0].asInt();
-    item.note = v[1].asString();
-    item.answer = v[2].asInt();
-    item.question = v[3].asString();
-    for (size_t i = 4; i < v.size(); ++i)
-        item.options.push_back(v[i].asString());
-    return item;
-}
-
-bool readFamily(const char* file, char letter, AN_Family& f, int* totalRounds) {
+bool readFamily(const char* file, char letter, const ItemLayout& layout, Family& f, int* totalRounds) {
     auto doc = json::readPackaged(file, true);
     if (!doc || !doc->root().isObject())
         return false;
@@ -68,7 +71,7 @@ bool readFamily(const char* file, char letter, AN_Family& f, int* totalRounds) {
             continue;
         auto& pool = f.pools[*level];
         for (size_t i = 0; i < value.size(); ++i)
-            pool.push_back(letter == 'V' ? verbalItem(value[i]) : pictureItem(value[i]));
+            pool.push_back(readItem(value[i], layout));
     }
     const int n = (*doc)["TotalDiffObjects"].isInt() ? (*doc)["TotalDiffObjects"].asInt()
                                                      : static_cast<int>(f.totalQuestions.size());
@@ -87,8 +90,14 @@ std::vector<std::vector<float>> rows(const json::Value& v) {
 
 } // namespace
 
-AN_Code AN_Code::parse(const std::string& text) {
-    AN_Code c;
+bool Item::usable(const ItemLayout& layout) const {
+    if (layout.question >= 0 && (question.empty() || question.front().empty()))
+        return false;
+    return answer >= 1 && answer <= static_cast<int>(options.size());
+}
+
+Code Code::parse(const std::string& text) {
+    Code c;
     c.text = text;
     if (!text.empty()) {
         c.type = text[0];
@@ -97,59 +106,58 @@ AN_Code AN_Code::parse(const std::string& text) {
     return c;
 }
 
-const std::vector<AN_Item>* AN_Family::pool(int level) const {
+const std::vector<Item>* Family::pool(int level) const {
     auto it = pools.find(level);
     return it == pools.end() ? nullptr : &it->second;
 }
 
-float AN_Family::timeLimit(int level) const { return kit::tableAt(attemptTime, level - 1); }
+float Family::timeLimit(int level) const { return kit::tableAt(attemptTime, level - 1); }
 
-std::optional<AN_Content> AN_Content::load(std::string* failed) {
-    AN_Content c;
+std::optional<Content> Content::load(const Scheme& scheme, std::string* failed) {
+    Content c;
+    c.scheme = &scheme;
     auto fail = [&](const char* file) {
         if (failed)
             *failed = file;
         return std::nullopt;
     };
-    if (!readFamily(kVerbalFile, 'V', c.verbal, &c.totalRounds))
-        return fail(kVerbalFile);
-    if (!readFamily(kPictureFile, 'N', c.picture, nullptr))
-        return fail(kPictureFile);
-    auto score = json::readPackaged(kScoreFile, true);
+    if (!readFamily(scheme.verbalFile, 'V', scheme.verbalItem, c.verbal, &c.totalRounds))
+        return fail(scheme.verbalFile);
+    if (!readFamily(scheme.pictureFile, 'N', scheme.pictureItem, c.picture, nullptr))
+        return fail(scheme.pictureFile);
+    auto score = json::readPackaged(scheme.scoreFile, true);
     if (!score || !score->root().isObject())
-        return fail(kScoreFile);
+        return fail(scheme.scoreFile);
     c.baseVerbal = (*score)["V"].intList();
     c.basePicture = (*score)["N"].intList();
     c.bonusVerbal = rows((*score)["VBonus"]);
     c.bonusPicture = rows((*score)["NBonus"]);
-    auto segments = json::readPackaged(kSegmentFile, true);
+    auto segments = json::readPackaged(scheme.segmentFile, true);
     if (!segments || !segments->root().isObject())
-        return fail(kSegmentFile);
+        return fail(scheme.segmentFile);
     for (const auto& [name, value] : segments->root().members()) {
-        std::vector<AN_Code> codes;
+        std::vector<Code> codes;
         for (const std::string& code : value["Difficulty"].stringList())
-            codes.push_back(AN_Code::parse(code));
+            codes.push_back(Code::parse(code));
         c.segments.emplace(leadingInt(name), std::move(codes));
     }
     return c;
 }
 
-const AN_Family* AN_Content::family(char type) const {
-    return type == 'V' ? &verbal : type == 'N' ? &picture : nullptr;
-}
+const Family* Content::family(char type) const { return type == 'V' ? &verbal : type == 'N' ? &picture : nullptr; }
 
-const std::vector<AN_Code>& AN_Content::codes(int segment) const {
-    static const std::vector<AN_Code> none;
+const std::vector<Code>& Content::codes(int segment) const {
+    static const std::vector<Code> none;
     auto it = segments.find(segment);
     return it == segments.end() ? none : it->second;
 }
 
-int AN_Content::basePoints(char type, int level) const {
+int Content::basePoints(char type, int level) const {
     return kit::tableAt(type == 'V' ? baseVerbal : basePicture, level - 1);
 }
 
-const std::vector<std::vector<float>>& AN_Content::bonusRows(char type) const {
+const std::vector<std::vector<float>>& Content::bonusRows(char type) const {
     return type == 'V' ? bonusVerbal : bonusPicture;
 }
 
-} // namespace quibbet::analogy
+} // namespace quibbet::verbal

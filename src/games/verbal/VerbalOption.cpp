@@ -1,0 +1,166 @@
+// The verbal games' option button.
+
+#include "games/verbal/VerbalOption.h"
+
+#include "games/verbal/VerbalQuiz.h"
+
+#include "games/kit/GameLayer.h"
+
+#include "shell/GameStateManager.h"
+#include "shell/Globals.h"
+
+#include "engine/Action.h"
+#include "engine/Platform.h"
+
+#include <cctype>
+
+namespace quibbet::verbal {
+
+namespace {
+constexpr const char* kWordImage = "AN_V_Selected.png";
+constexpr const char* kBorderImage = "AN_V_Border.png";
+constexpr const char* kPictureImage = "AN_NV_Normal.png";
+constexpr const char* kPictureAnswered = "AN_NV_Selected.png";
+constexpr const char* kFont = "fonts/Lato-Medium.ttf";
+constexpr float kElastic = 0.3f, kAppear = 0.5f, kLastSettle = 1.2f;
+
+eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) {
+    auto s = eng::Sprite::create(image);
+    s->setColor(c);
+    return s;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+} // namespace
+
+VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, eng::Vec2 position, std::string optionText)
+    : m_pGameLayer(layer), m_Style(style),
+      m_strText(style.upperCase ? upper(std::move(optionText)) : std::move(optionText)) {
+    auto button = CMenuItemImage::create(eng::Sprite::create(kWordImage), tinted(kWordImage, kPressedTint),
+                                         [this](eng::MenuItem* s) { OnButtonPressed(s); }, {0, 0});
+    m_pButton = button.get();
+    button->setPosition(position);
+    button->setOpacity(0);
+    button->setScale(0);
+    const eng::Size size = button->contentSize();
+    auto border = tinted(kBorderImage, me_eColorStartPagesPrim);
+    border->setPosition(size.width / 2, size.height / 2);
+    m_pBorderSprite = border.get();
+    button->addChild(border, 1);
+    auto label = eng::Label::create(m_strText, kFont, style.wordSize(m_strText.size()), {0, style.labelHeight},
+                                    eng::HAlign::Center, eng::VAlign::Center);
+    label->setPosition(size.width / 2, size.height / 2 + style.labelRaise);
+    label->setColor(me_eColorStartPagesPrim);
+    m_pLabel = label.get();
+    button->addCustomChild(label, 2);
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(0, 0);
+    m_pMenu = menu.get();
+    layer->addChild(menu, style.wordMenuZ);
+}
+
+VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std::string name, eng::Vec2 position,
+                           int tag)
+    : m_pGameLayer(layer), m_Style(style), m_strText(std::move(name)) {
+    auto button = CMenuItemImage::create(eng::Sprite::create(kPictureImage), tinted(kPictureImage, kPressedTint),
+                                         [this](eng::MenuItem* s) { OnButtonPressed(s); }, {0, 0});
+    m_pButton = button.get();
+    button->setPosition(position);
+    button->setTag(tag);
+    button->setScale(0);
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(0, 0);
+    m_pMenu = menu.get();
+    layer->addChild(menu, style.pictureMenuZ);
+    // A picture missing from the sheets leaves the button without one.
+    if (eng::sheets::hasFrame(m_strText + ".png")) {
+        m_pPictureSprite = eng::Sprite::createWithFrame(m_strText + ".png");
+        m_pPictureSprite->setScale(style.pictureScale, style.pictureScale * me_fScaleY);
+        const eng::Size size = button->contentSize();
+        m_pPictureSprite->setPosition(size.width / 2, size.height / 2);
+        m_pPictureSprite->setColor(me_eColorStartPagesPrim);
+        button->addChild(m_pPictureSprite, style.pictureZ);
+    } else {
+        eng::reportMissing(m_strText + ".png");
+        m_pPictureSprite = eng::Sprite::create(kPictureImage);
+    }
+}
+
+VerbalOption::~VerbalOption() { removeAllChildren(true); }
+
+VerbalQuiz* VerbalOption::quiz() const { return static_cast<VerbalQuiz*>(m_pGameLayer->manager()); }
+
+void VerbalOption::fadeInObj(bool isLast, float delay) {
+    m_pButton->runAction(eng::sequence(
+        eng::scaleTo(kAppear, 1, me_fScaleY),
+        eng::together(eng::fadeIn(kAppear),
+                      eng::easeElasticOut(eng::scaleTo(isLast ? kLastSettle : kAppear, 1, me_fScaleY), kElastic))));
+    if (isLast)
+        m_pButton->runAction(eng::sequence(eng::delay(delay), eng::call([this] { enableGp(); })));
+}
+
+void VerbalOption::OnButtonPressed(eng::MenuItem* sender) {
+    if (GameStateManager::getInstance()->getGameState() != GameStatePlaying)
+        return;
+    VerbalQuiz* manager = quiz();
+    if (!manager)
+        return;
+    if (m_Style.timeBarBlocksTap && manager->timeBar().full())
+        return;
+    for (const auto& option : manager->m_pOptionObjects)
+        option->button()->setEnabled(false);
+    if (manager->m_bAnsweredRight || m_bAnswered)
+        return;
+    if (m_strText == manager->m_strRightAnswer) {
+        m_bAnswered = true;
+        manager->m_bAnsweredRight = true;
+        makeOptionGreen(sender);
+    } else {
+        if (m_Style.wrongMarksAnswered) {
+            m_bAnswered = true;
+            manager->m_bAnsweredRight = false;
+        }
+        makeOptionRED(sender);
+    }
+    AnsweredCorrect();
+}
+
+void VerbalOption::recolour(eng::Color3B colour, const char* image) {
+    m_pButton->setNormalImage(tinted(image, colour));
+    if (eng::Node* pressed = m_pButton->selectedImage())
+        pressed->setColor(colour);
+    if (m_pLabel) {
+        m_pLabel->setColor(eng::Color3B::WHITE);
+        m_pBorderSprite->setColor(colour);
+    } else if (m_pPictureSprite && m_pPictureSprite->parent()) {
+        m_pPictureSprite->setColor(eng::Color3B::WHITE);
+    }
+}
+
+void VerbalOption::makeOptionGreen(eng::MenuItem*) {
+    recolour(me_eRightAnsColor, m_pLabel ? kWordImage : kPictureAnswered);
+    const float p = m_Style.pulse;
+    m_pButton->runAction(eng::sequence(eng::scaleTo(kPulseHalf, p, p), eng::scaleTo(kPulseHalf, 1, me_fScaleY)));
+}
+
+void VerbalOption::makeOptionRED(eng::MenuItem*) {
+    recolour(me_eWrongAnsColor, m_pLabel ? kWordImage : kPictureAnswered);
+}
+
+void VerbalOption::AnsweredCorrect() {
+    if (VerbalQuiz* manager = quiz())
+        manager->AnsweredRight();
+}
+
+void VerbalOption::fadeOutObject() {
+    m_pButton->stopAllActions();
+    m_pButton->runAction(eng::fadeOut(kFade));
+}
+
+void VerbalOption::SetEnableObject(bool enabled) { m_pButton->setEnabled(enabled); }
+
+} // namespace quibbet::verbal

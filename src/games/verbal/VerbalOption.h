@@ -1,0 +1,79 @@
+#pragma once
+/// One answer option of a verbal question: a button with a word or a picture on the game layer. It takes
+/// the player's one tap, judges it against the play manager's right answer, shows right or wrong and hands
+/// the answer on. The object itself draws nothing; its one-item menu hangs on the game layer. What differs
+/// between the games is a value of `OptionStyle`.
+
+#include "shell/CMenuItemImage.h"
+
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+
+#include <string>
+
+namespace quibbet::kit {
+class GameLayer;
+}
+
+namespace quibbet::verbal {
+
+class VerbalQuiz;
+
+struct OptionStyle {
+    bool upperCase = true;           ///< a word is shown and compared upper-cased
+    float (*wordSize)(size_t bytes); ///< the word's font size by its length
+    float labelHeight = 0;           ///< the label's box height; 0 sizes it to the text
+    float labelRaise = 0;            ///< the label stands this far above the button's centre
+    int wordMenuZ = 3, pictureMenuZ = 1;
+    float pictureScale = 1.3f; ///< of the picture on its button
+    int pictureZ = 5;
+    float pulse = 1.2f;             ///< how far a right option swells
+    bool timeBarBlocksTap = false;  ///< a tap on a full time bar is ignored
+    bool wrongMarksAnswered = true; ///< a wrong tap marks the option answered and the manager's answer wrong
+};
+
+class VerbalOption : public eng::Node {
+public:
+    /// A word option at `position`.
+    VerbalOption(kit::GameLayer* layer, const OptionStyle& style, eng::Vec2 position, std::string optionText);
+    /// A picture option: the sheet frame `name` + ".png".
+    VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std::string name, eng::Vec2 position, int tag);
+    ~VerbalOption() override;
+
+    void fadeInObj(bool isLast, float delay);
+    void OnButtonPressed(eng::MenuItem* sender);
+    void makeOptionGreen(eng::MenuItem* button);
+    void makeOptionRED(eng::MenuItem* button);
+    void AnsweredCorrect();
+    void fadeOutObject();
+    void SetEnableObject(bool enabled);
+    std::string getOptionLetter() const { return m_strText; }
+    void enableGp() {}
+
+    CMenuItemImage* button() const { return m_pButton; }
+    eng::Menu* menu() const { return m_pMenu; }
+    const std::string& text() const { return m_strText; }
+    bool isWord() const { return m_pLabel != nullptr; }
+
+    static constexpr eng::Color3B kPressedTint{221, 222, 226};
+    static constexpr float kPulseHalf = 0.2f, kFade = 0.5f;
+
+protected:
+    VerbalQuiz* quiz() const;
+
+private:
+    void recolour(eng::Color3B colour, const char* image);
+
+    kit::GameLayer* m_pGameLayer;
+    const OptionStyle& m_Style;
+    eng::Label* m_pLabel = nullptr;         // on the button
+    CMenuItemImage* m_pButton = nullptr;    // in the menu
+    eng::Menu* m_pMenu = nullptr;           // on the layer
+    eng::Ptr<eng::Sprite> m_pPictureSprite; // on the button when shown; held also when not
+    eng::Sprite* m_pBorderSprite = nullptr;
+    std::string m_strText;
+    bool m_bAnswered = false;
+};
+
+} // namespace quibbet::verbal

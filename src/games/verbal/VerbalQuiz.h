@@ -1,0 +1,180 @@
+#pragma once
+/// The play of the verbal question games: a fixed number of multiple-choice questions, each under its own
+/// time bar, one tap each, points for a right answer with a bonus for speed, no lives. The manager composes
+/// the round, shows one question at a time on the game layer, scores, posts the events, moves the read
+/// positions on as each question is shown, and ends the game through the heads-up layer. A game gives its
+/// values in `QuizRules` and draws its own question (`CreateQuestion`, `CreateQuestionForNonVerbal`,
+/// `hideQuestion`, `createBackdrops`); the options, the clock, the answer and the end are the same for all.
+/// Times are seconds (the clock counts 1 ms ticks); positions are design units.
+
+#include "games/verbal/VerbalContent.h"
+#include "games/verbal/VerbalOption.h"
+#include "games/verbal/VerbalRound.h"
+
+#include "games/kit/Clock.h"
+#include "games/kit/Freeze.h"
+#include "games/kit/GameLayer.h"
+#include "games/kit/Hearts.h"
+#include "games/kit/Score.h"
+
+#include "progress/ProgressDocuments.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quibbet::verbal {
+
+/// The argument of the completion events.
+enum EventType { ET_GAME_COMPLETED = 0, ET_PROGRESSION_SUCCESS = 1, ET_PROGRESSION_FAILURE = 2, ET_GAME_SCORE = 3 };
+
+/// One composed question.
+struct Question {
+    std::string code; ///< as written in the segment file ("V3")
+    std::string type; ///< "V" or "N"
+    int level = 0;
+    int contentId = 0;
+    int answerIndex = 0;               ///< 1-based
+    std::vector<std::string> question; ///< the text, the terms of a series, or a picture name
+    std::vector<std::string> options;
+    std::string note;
+    float timeLimit = 0;
+    int basePoints = 0;
+};
+
+/// What one game sets on the shared play.
+struct QuizRules {
+    const Scheme* scheme;
+    progress::Document document; ///< where the read positions are kept
+    const char* rightSound;
+    const char* wrongSound;
+    OptionStyle option;
+    bool upperRight = true;   ///< the right answer is compared upper-cased
+    bool shuffleWords = true; ///< a verbal question's options are shuffled before they are laid out
+    bool allWords = true;     ///< every word option is shown, not the chosen four
+    float wordX = 320, wordTop = 490, wordStep = 116;
+    eng::Vec2 pictureStart{200, 450};
+    float pictureStep = 240;
+};
+
+class VerbalQuiz : public kit::PlayManager {
+public:
+    VerbalQuiz(kit::GameLayer* layer, const QuizRules& rules);
+    ~VerbalQuiz() override;
+
+    // The round.
+    virtual void ComposeData();
+    virtual void ComposeDataForMultiplayer();
+    void ParseDataTrackingJson();
+    void updateData();
+
+    // The screen and the clock.
+    void CreateTimerLabel();
+    virtual void loadData();
+    void OnUpdateFrame(float dt) override;
+    void pauseActions() override;
+    void resumeActions() override;
+    void createViewPopup() override;
+
+    // Showing a question.
+    void CreateOptionObjects(std::vector<std::string> options, std::string right, const Question& question);
+    void CreateMultipleOptionObjects(const std::vector<std::string>& options, std::string right);
+    void createPositionsForNonVerbal(int count);
+    /// The places of `count` picture options, before they are shuffled.
+    virtual std::vector<eng::Vec2> picturePlaces(int count) const;
+
+    // The answer and what follows.
+    void AnsweredRight();
+    void SetScore(int unused);
+    float getBonusScorePoints() const;
+    void delayMethod();
+    void onAnsweredDisappearObjects();
+    void onAnsweredRemoveObjects();
+
+    // Analytics.
+    void postEventAnalyticsForContentDifficulty(int success);
+    void postEventAnalyticsForGameCompletion(int type) override;
+
+    float getRespectiveHeight(float y) const;
+
+    const std::vector<Question>& questions() const { return m_vQuestions; }
+    int segment() const { return m_iSegment; }
+    int questionIndex() const { return m_iQuestionIndex; }
+    kit::TimeBar& timeBar() { return m_TimeBar; }
+    kit::ScoreCounter& scoreCounter() { return m_Score; }
+    const QuizRules& rules() const { return m_Rules; }
+
+    // What the option buttons use.
+    std::vector<eng::Ptr<VerbalOption>> m_pOptionObjects;
+    std::string m_strRightAnswer;
+    bool m_bAnsweredRight = false;
+
+    static constexpr float kRevealDelay = 0.4f, kFadeDelay = 1.1f, kRemoveDelay = 0.5f;
+
+protected:
+    /// Composes the round and lays out the first question; the game's constructor calls it last.
+    void begin();
+
+    // The game's own drawing.
+    /// Fixed backdrops laid out once, before the first question.
+    virtual void createBackdrops() {}
+    virtual void CreateQuestion(const Question&) {}
+    virtual void CreateQuestionForNonVerbal(const std::string&) {}
+    /// The question leaves with its options.
+    virtual void hideQuestion() {}
+    /// The game's option buttons.
+    virtual eng::Ptr<VerbalOption> makeWordOption(eng::Vec2 position, const std::string& text);
+    virtual eng::Ptr<VerbalOption> makePictureOption(const std::string& name, eng::Vec2 position, int tag);
+
+    /// Rounds of this content from the player's read positions (a game with a segment rule of its own
+    /// chooses the segment here).
+    virtual std::optional<Round> singlePlayerRound(const Content& content);
+
+    kit::GameLayer* m_pGameLayer;
+    const QuizRules& m_Rules;
+    int m_iSegment = 0;
+    int m_iQuestionIndex = 0;
+    int m_iQuestionNumber = 1;
+    int m_iTotalRounds = kQuestionsComposed;
+    std::vector<Question> m_vQuestions;
+    std::optional<progress::ReadPositions> m_ReadPositions;
+
+private:
+    void addQuestion(const Content& content, const Pick& pick);
+    bool composeFrom(const Content& content, const std::optional<Round>& round);
+    std::vector<eng::Node*> pausedNodes() const;
+
+    int m_iLastCompletionEvent = -1;
+    eng::Label* m_pQuestionCounterLabel = nullptr;
+    kit::TimeBar m_TimeBar;
+    kit::ScoreCounter m_Score;
+    kit::SecondClock m_Clock;
+    kit::Freezer m_Freezer;
+    kit::Ending m_Ending;
+
+    int m_iLevel = 0;
+    int m_iAnswerIndex = 0;
+    float m_fQuestionSeconds = 0;
+    int64_t m_lGameSeconds = 0;
+    int64_t m_lAttemptTime = 0;
+    bool m_bTimerRunning = false;
+    bool m_bQuestionOpen = true;
+    int m_iTotalBonusPoints = 0;
+    int m_iRightAnswers = 0;
+
+    std::vector<float> m_fTimeArray;
+    std::vector<int> m_iScoreArray;
+    std::vector<int> m_iDifficultyArray;
+    std::vector<std::vector<std::vector<int>>> m_iPositionRecords;
+    std::vector<int> m_iAnswerResults;
+    std::vector<int> m_iAnswerPoints;
+    std::vector<eng::Vec2> m_vOptionPositions;
+    std::vector<std::vector<float>> m_fVerbalBonusRows, m_fNonVerbalBonusRows;
+    std::vector<progress::ReadPositions::Family> m_Families;
+};
+
+} // namespace quibbet::verbal

@@ -1,0 +1,142 @@
+// Choosing verbal rounds.
+
+#include "games/verbal/VerbalRound.h"
+
+#include "games/kit/Draw.h"
+
+#include "progress/DataMapping.h"
+#include "shell/Globals.h"
+
+#include "engine/Platform.h"
+
+#include <set>
+
+namespace quibbet::verbal {
+
+namespace {
+
+const std::vector<Item>* servablePool(const Content& content, const Code& code) {
+    const Family* f = content.family(code.type);
+    const std::vector<Item>* pool = f ? f->pool(code.level) : nullptr;
+    return pool && !pool->empty() ? pool : nullptr;
+}
+
+// Draws positions that keep content ids unique within a type.
+struct Taken {
+    std::set<int> verbal, picture;
+    std::set<int>& of(char type) { return type == 'V' ? verbal : picture; }
+    int draw(const std::vector<Item>& pool, char type) {
+        std::set<int>& ids = of(type);
+        return kit::drawUntaken(
+            static_cast<int>(pool.size()), [&](int p) { return ids.count(pool[static_cast<size_t>(p)].id) > 0; },
+            [&](int p) { eng::debugLog("\nElement found at position : %d", pool[static_cast<size_t>(p)].id); });
+    }
+    void take(const std::vector<Item>& pool, char type, int p) { of(type).insert(pool[static_cast<size_t>(p)].id); }
+};
+
+} // namespace
+
+std::vector<Code> Round::cycle(const Content& content, int segment) {
+    const std::vector<Code>& codes = content.codes(segment);
+    std::vector<Code> out;
+    for (size_t q = 0; !codes.empty() && q < kQuestionsComposed; ++q)
+        out.push_back(codes[q % codes.size()]);
+    return out;
+}
+
+std::optional<Round> Round::fromReadPositions(const Content& content, int segment, progress::ReadPositions positions) {
+    Round r;
+    r.segment = segment;
+    for (const Code& code : cycle(content, segment)) {
+        const std::vector<Item>* pool = servablePool(content, code);
+        if (!pool)
+            return std::nullopt;
+        const size_t family = code.type == 'V' ? kVerbalFamily : kPictureFamily;
+        int p = positions.position(family, code.level);
+        if (p >= static_cast<int>(pool->size()))
+            p = 0; // the pool is shorter than its stated length
+        r.picks.push_back({code, p});
+        positions.advance(family, code.level);
+    }
+    if (r.picks.empty())
+        return std::nullopt;
+    return r;
+}
+
+std::optional<Round> Round::fromDocument(const Content& content, const kit::RoundDocument& doc, int segment) {
+    Round r;
+    r.segment = segment;
+    if (std::optional<int> s = doc.lastInt("SegId"); s && !content.codes(*s).empty())
+        r.segment = *s;
+    eng::debugLog("\n Skill No == %d = %s\n", r.segment, std::to_string(r.segment).c_str());
+    Taken taken;
+    const std::vector<Code> codes = cycle(content, r.segment);
+    for (size_t q = 0; q < codes.size(); ++q) {
+        const std::vector<Item>* pool = servablePool(content, codes[q]);
+        if (!pool)
+            return std::nullopt;
+        std::optional<int> p = doc.entry("Cid", q, static_cast<int>(pool->size()));
+        if (p && taken.of(codes[q].type).count((*pool)[static_cast<size_t>(*p)].id)) {
+            eng::debugLog("\nElement found at position : %d", (*pool)[static_cast<size_t>(*p)].id);
+            p.reset();
+        }
+        const int pos = p ? *p : taken.draw(*pool, codes[q].type);
+        taken.take(*pool, codes[q].type, pos);
+        r.picks.push_back({codes[q], pos});
+    }
+    if (r.picks.empty())
+        return std::nullopt;
+    return r;
+}
+
+std::optional<Round> Round::atRandom(const Content& content, int segment, bool skipUnservable) {
+    Round r;
+    r.segment = segment;
+    Taken taken;
+    for (const Code& code : cycle(content, segment)) {
+        const std::vector<Item>* pool = servablePool(content, code);
+        if (!pool) {
+            if (skipUnservable)
+                continue;
+            return std::nullopt;
+        }
+        const int p = taken.draw(*pool, code.type);
+        taken.take(*pool, code.type, p);
+        r.picks.push_back({code, p});
+    }
+    if (r.picks.empty() && !skipUnservable)
+        return std::nullopt;
+    return r;
+}
+
+std::string Round::document() const {
+    std::vector<int> positions;
+    for (const Pick& p : picks)
+        positions.push_back(p.position);
+    return kit::segmentAndPositions(segment, positions);
+}
+
+std::vector<progress::ReadPositions::Family> readFamilies(const Content& content) {
+    return {{.positions = 0, .passes = 1, .poolSizes = content.verbal.poolSizes},
+            {.positions = 2, .passes = 3, .poolSizes = content.picture.poolSizes}};
+}
+
+bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text) {
+    const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
+    std::string failed;
+    std::optional<Content> content = Content::load(scheme, &failed);
+    if (!content) {
+        eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
+        return false;
+    }
+    eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
+    if (!content->codes(segment).empty())
+        eng::debugLog("\n m_iDifficultyArray %lu\n", static_cast<unsigned long>(content->codes(segment).size()));
+    std::optional<Round> round = Round::atRandom(*content, segment, true);
+    if (!round)
+        return false;
+    me_estrCurrentMulData = round->document();
+    return true;
+}
+
+} // namespace quibbet::verbal
