@@ -8,6 +8,7 @@
 #include "games/GameTable.h"
 
 #include "games/verbal/analogy/AN_GameScene.h"
+#include "games/verbal/oddoneout/VO_GameScene.h"
 
 #include "engine/Platform.h"
 
@@ -29,6 +30,7 @@ struct SceneRow {
 std::vector<SceneRow> builtInScenes() {
     return {
         {"AN_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<analogy::AN_GameScene>()); }},
+        {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
     };
 }
 
