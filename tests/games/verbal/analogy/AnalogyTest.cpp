@@ -136,7 +136,8 @@ TEST_F(AnalogyTest, AMissingContentFileLeavesForHomeWithNoScore) {
     for (const char* f : {"Content.json", "VA_Ncontent.json", "Segment.json"})
         std::filesystem::copy_file(kFixture + "/Jsons/VerbalAnology/" + f, broken / "Jsons/VerbalAnology" / f,
                                    std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(broken / "Jsons/VerbalAnology/Score.json");
+    // Damaged rather than absent: an absent file would be found among the built assets.
+    eng::files::writeAtomic((broken / "Jsons/VerbalAnology/Score.json").string(), "{\"V\":[");
     open(broken.string());
     startGame(33);
     seconds(2);
