@@ -9,6 +9,7 @@
 
 #include "engine/Platform.h"
 
+#include <algorithm>
 #include <set>
 
 namespace quibbet::verbal {
@@ -32,6 +33,10 @@ struct Taken {
             [&](int p) { eng::debugLog("\nElement found at position : %d", pool[static_cast<size_t>(p)].id); });
     }
     void take(const std::vector<Item>& pool, char type, int p) { of(type).insert(pool[static_cast<size_t>(p)].id); }
+    bool usedUp(const std::vector<Item>& pool, char type) {
+        const std::set<int>& ids = of(type);
+        return std::all_of(pool.begin(), pool.end(), [&](const Item& i) { return ids.count(i.id) > 0; });
+    }
 };
 
 } // namespace
@@ -76,7 +81,10 @@ std::optional<Round> Round::fromDocument(const Content& content, const kit::Roun
         if (!pool)
             return std::nullopt;
         std::optional<int> p = doc.entry("Cid", q, static_cast<int>(pool->size()));
-        if (p && taken.of(codes[q].type).count((*pool)[static_cast<size_t>(*p)].id)) {
+        // A repeated id is drawn again while the pool has another; once it is used up the document's
+        // position stands, so that both players still get the same question.
+        if (p && taken.of(codes[q].type).count((*pool)[static_cast<size_t>(*p)].id) &&
+            !taken.usedUp(*pool, codes[q].type)) {
             eng::debugLog("\nElement found at position : %d", (*pool)[static_cast<size_t>(*p)].id);
             p.reset();
         }

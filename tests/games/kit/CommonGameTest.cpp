@@ -24,10 +24,12 @@ struct GameRow {
 };
 
 std::string analogyQuestions();
+std::string oddOneOutQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
         {33, "games/verbal/analogy/fixture", analogyQuestions},
+        {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
     };
     return rows;
 }

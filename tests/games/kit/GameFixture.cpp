@@ -30,6 +30,8 @@ rapidjson::Document GameTest::send(const std::string& line) {
     EXPECT_FALSE(d.HasMember("error")) << line;
     if (d.HasMember("log"))
         for (const auto& e : d["log"].GetArray()) {
+            if (e.HasMember("missing"))
+                missingFiles.push_back(e["missing"].GetString());
             if (!e.HasMember("host"))
                 continue;
             HostCall c{e["host"].GetString(), {}};
