@@ -112,6 +112,27 @@ TEST_F(AnalogyTest, APoorPlayerEndsWithNothingAndTheRightOptionIsShown) {
     EXPECT_NE(events().back().find("score=0,score_time_bonus=0"), std::string::npos);
 }
 
+TEST_F(AnalogyTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
+    open("");
+    startGame(33);
+    ASSERT_NE(manager(), nullptr);
+    int pictures = 0;
+    for (int q = 0; q < 15; ++q)
+        pictures += answer(true).type == "N";
+    seconds(1);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_GT(std::stoi(calls("onGameOver")[0].args[0]), 150);
+    EXPECT_GT(pictures, 0);
+
+    open("");
+    startGame(33);
+    for (int q = 0; q < 15 && manager(); ++q)
+        answer(false);
+    seconds(2);
+    ASSERT_EQ(calls("onGameOver").size(), 2u); // the log runs on across both games
+    EXPECT_EQ(calls("onGameOver")[1].args[0], "0");
+}
+
 TEST_F(AnalogyTest, TheReadPositionsContinueWhereTheLastRoundStopped) {
     open(kFixture);
     // A damaged local file reads as zeros, and the host's copy still counts.
@@ -130,14 +151,14 @@ TEST_F(AnalogyTest, TheReadPositionsContinueWhereTheLastRoundStopped) {
     EXPECT_EQ(q[2].contentId, 300); // and so is the non-integer one
 }
 
-TEST_F(AnalogyTest, AMissingContentFileLeavesForHomeWithNoScore) {
+TEST_F(AnalogyTest, ADamagedContentFileLeavesForHomeWithNoScore) {
     const auto broken = std::filesystem::temp_directory_path() / "qb-analogy-broken";
     std::filesystem::create_directories(broken / "Jsons/VerbalAnology");
     for (const char* f : {"Content.json", "VA_Ncontent.json", "Segment.json"})
         std::filesystem::copy_file(kFixture + "/Jsons/VerbalAnology/" + f, broken / "Jsons/VerbalAnology" / f,
                                    std::filesystem::copy_options::overwrite_existing);
-    // Damaged rather than absent: an absent file would be found among the built assets.
-    eng::files::writeAtomic((broken / "Jsons/VerbalAnology/Score.json").string(), "{\"V\":[");
+    // Damaged rather than removed: the shipped content would stand in for a missing file.
+    eng::files::writeAtomic((broken / "Jsons/VerbalAnology/Score.json").string(), "{\"V\":[10,");
     open(broken.string());
     startGame(33);
     seconds(2);
