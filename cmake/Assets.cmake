@@ -4,8 +4,9 @@
 # The texts.json files of all folders are merged into the one translation file.
 
 set(QB_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
-# The build state lives inside the assets folder, so that deleting the folder rebuilds it all.
-set(QB_ASSETS_STATE_DIR ${QB_ASSETS_DIR}/.state)
+set(QB_ASSETS_STATE_DIR ${CMAKE_BINARY_DIR}/assets-state)
+# The stamps live inside the assets folder, so that deleting the folder rebuilds it all.
+set(QB_ASSETS_STAMP_DIR ${QB_ASSETS_DIR}/.stamps)
 set(QB_ASSETS_WORK_DIR ${CMAKE_BINARY_DIR}/assets-work)
 set(QB_TRANSLATION_FILE Jsons/Quibbet/LanguageData.json)
 
@@ -55,7 +56,7 @@ function(qb_add_assets source_root)
   foreach(name IN LISTS folders)
     set(dir ${source_root}/${name})
     qb_asset_sources(files ${dir})
-    set(stamp ${QB_ASSETS_STATE_DIR}/${name}.stamp)
+    set(stamp ${QB_ASSETS_STAMP_DIR}/${name}.stamp)
     set(depfile ${QB_ASSETS_STATE_DIR}/${name}.d)
     add_custom_command(
       OUTPUT ${stamp}

@@ -148,6 +148,7 @@ def build(b):
         "NBonus": [bonus_row(t) for t in sorted(set(PICTURE_TIME))],
     })
     b.json(f"{JSON_DIR}/Segment.json", rules.segments(LEVELS, ROUND))
+    b.json(f"{JSON_DIR}/SkillTable.json", rules.skill_table(WORD_POINTS, ROUND))
 
     # Question pictures fill the three question sheets in id order; option pictures the two answer sheets.
     qnames = sorted(questions)

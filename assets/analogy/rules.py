@@ -334,3 +334,17 @@ def segments(levels, round_length, words=9):
                 order.append(f"{letter}{lv}")
             out[str(number)] = {"Difficulty": order}
     return out
+
+
+def skill_table(points, round_length, segments_per_skill=None):
+    """The skill table: a player whose average score reaches a good score at one level moves to the next.
+    A good score is every question right at about a fifth above its base points; the last range is open."""
+    per = segments_per_skill or SEGMENTS_PER_SKILL
+    table = {"StartSkill": 1}
+    low = 0
+    for skill in range(1, 11):
+        high = 100000 if skill == 10 else int(round_length * points[skill - 1] * 1.2) - 1
+        first = (skill - 1) * per + 1
+        table[str(skill)] = {"Ref Score": [low, high], "Segments": list(range(first, first + per))}
+        low = high + 1
+    return table

@@ -108,3 +108,4 @@ def build(b):
         "NBonus": [bonus_row(t) for t in sorted(set(PICTURE_TIME))],
     })
     b.json(f"{JSON_DIR}/Segment.json", rules.segments(LEVELS, ROUND))
+    b.json(f"{JSON_DIR}/SkillTableNew.json", rules.skill_table(WORD_POINTS, ROUND))

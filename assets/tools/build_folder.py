@@ -70,7 +70,9 @@ def main() -> int:
     clean_work_dir(args.work)
 
     if args.depfile:
-        inputs = sorted({str(p.resolve()) for p in builder.external_inputs})
+        # The folder's own build.py is always listed: a depfile without inputs is not kept, and the
+        # folder would be rebuilt every time.
+        inputs = sorted({str(p.resolve()) for p in builder.external_inputs} | {str(script.resolve())})
         lines = [_escape_dep(str(args.stamp.resolve())) + ":"] + [" " + _escape_dep(p) for p in inputs]
         args.depfile.parent.mkdir(parents=True, exist_ok=True)
         args.depfile.write_text(" \\\n".join(lines) + "\n")

@@ -145,7 +145,7 @@ Ptr<Texture> loadPicture(const std::string& name, bool background) {
         }
         return std::move(*px);
     });
-    if (background)
+    if (background && Texture::drawing())
         tex->decodeInBackground();
     return tex;
 }

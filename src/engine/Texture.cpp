@@ -137,6 +137,13 @@ const Pixels& Texture::pixels() {
     return state_->pixels;
 }
 
+namespace {
+std::atomic<bool> gDrawing{false};
+}
+
+void Texture::setDrawing(bool drawing) { gDrawing = drawing; }
+bool Texture::drawing() { return gDrawing; }
+
 void Texture::decodeInBackground() {
     if (!state_->decoded.load(std::memory_order_acquire))
         pool().push([state = state_] { state->run(); });

@@ -40,6 +40,10 @@ public:
     /// Starts decoding on a worker thread; returns at once. The texture may be dropped meanwhile: the worker
     /// holds only the decoding state, so `decode` must capture plain values (bytes, names), not engine objects.
     void decodeInBackground();
+    /// Whether anything will draw: sheets start decoding on a worker as they load only once a renderer
+    /// exists. Without one (the test driver) pictures are never decoded unless something asks for pixels.
+    static void setDrawing(bool drawing);
+    static bool drawing();
     bool decoded() const;
 
     /// Replaces the pixels (size may change); back ends re-upload on the next frame.

@@ -8,6 +8,7 @@
 #include "games/GameTable.h"
 
 #include "games/verbal/analogy/AN_GameScene.h"
+#include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
 
 #include "engine/Platform.h"
@@ -30,6 +31,7 @@ struct SceneRow {
 std::vector<SceneRow> builtInScenes() {
     return {
         {"AN_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<analogy::AN_GameScene>()); }},
+        {"Errors_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<errors::Errors_GameScene>()); }},
         {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
     };
 }

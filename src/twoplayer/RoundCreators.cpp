@@ -2,11 +2,13 @@
 // round chooser does the drawing.
 
 #include "games/verbal/analogy/AN_Round.h"
+#include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
 
 namespace {
+const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDataForErrors);
 const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultiplayerGameDataForOddOneOut);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
 } // namespace

@@ -565,6 +565,7 @@ std::unique_ptr<Renderer> Renderer::create() {
     auto r = std::make_unique<GLRenderer>();
     if (!r->init())
         return nullptr;
+    Texture::setDrawing(true);
     return r;
 }
 

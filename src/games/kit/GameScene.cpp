@@ -42,6 +42,8 @@ GameScene::GameScene(SceneSettings settings) : settings_(std::move(settings)) {
         addChild(eng::ColorLayer::create(settings_.background), 0);
 
     GameStateManager::getInstance()->SetGameState(GameStateIdle);
+    for (Step step : settings_.beforeCountdown)
+        run(step);
     QB_RippleAnimator::getInstance()->getSetGoAnimation(this);
     runAction(eng::sequence(eng::delay(kCountdownSeconds), eng::call([this] { gameLayer_calling(); })));
     for (Step step : settings_.atOnce)

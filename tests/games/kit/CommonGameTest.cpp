@@ -21,14 +21,18 @@ struct GameRow {
     std::string fixture; // a content folder, relative to the tests
     /// What fixes the round on one device: the same text on both means the same questions.
     std::function<std::string()> questions;
+    /// The game builds its layer, and posts its start event, under the countdown.
+    bool startsUnderCountdown = false;
 };
 
 std::string analogyQuestions();
+std::string errorsQuestions();
 std::string oddOneOutQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
         {33, "games/verbal/analogy/fixture", analogyQuestions},
+        {5, "games/verbal/errors/fixture", errorsQuestions, true},
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
     };
     return rows;
@@ -80,7 +84,8 @@ TEST_P(CommonGameTest, TheBackgroundPausesAndRestartBeginsAgain) {
     seconds(1);
     EXPECT_NE(eng::Director::get().runningScene(), before);
     const auto names = eventNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "game_started"), 1); // the new one comes with its layer
+    // The new one comes with its layer.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "game_started"), GetParam().startsUnderCountdown ? 2 : 1);
     seconds(4);
     EXPECT_EQ(state(), 1);
     const auto after = eventNames();

@@ -1,0 +1,130 @@
+// The sentence-error game's option button.
+
+#include "games/verbal/errors/Errors_GameObject.h"
+
+#include "games/verbal/errors/Errors_GamePlayManager.h"
+#include "games/verbal/errors/Errors_GameScene.h"
+
+#include "shell/GameStateManager.h"
+#include "shell/Globals.h"
+
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Platform.h"
+
+namespace quibbet::errors {
+
+namespace {
+constexpr const char* kImage = "AN_V_Selected.png";
+constexpr const char* kBorderImage = "AN_V_Border.png";
+constexpr const char* kFont = "fonts/Lato-Medium.ttf";
+constexpr const char* kRightSound = "Sound/WC_RightAttempt.mp3";
+constexpr const char* kWrongSound = "Sound/WC_WrongAttempt.mp3";
+constexpr float kFontSize = 31.968f, kLabelHeight = 50, kLabelRaise = 2;
+constexpr float kElastic = 0.3f, kAppear = 0.5f, kLastSettle = 1.2f;
+constexpr int kMenuZ = 3;
+
+eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) {
+    auto s = eng::Sprite::create(image);
+    s->setColor(c);
+    return s;
+}
+
+void play(const char* sound) {
+    if (!me_bSound)
+        return;
+    eng::audio::stopAllEffects();
+    eng::audio::playEffect(sound);
+}
+} // namespace
+
+Errors_GameObject::Errors_GameObject(Errors_GameLayer* layer, eng::Vec2 position, std::string optionText, int)
+    : m_pGameLayer(layer), m_strText(std::move(optionText)) {
+    auto button = CMenuItemImage::create(eng::Sprite::create(kImage), tinted(kImage, kPressedTint),
+                                         [this](eng::MenuItem* s) { OnButtonPressed(s); }, {0, 0});
+    m_pButton = button.get();
+    button->setPosition(position);
+    button->setOpacity(0);
+    button->setScale(0);
+    const eng::Size size = button->contentSize();
+    auto border = tinted(kBorderImage, me_eColorStartPagesPrim);
+    border->setPosition(size.width / 2, size.height / 2);
+    m_pBorderSprite = border.get();
+    button->addChild(border, 1);
+    auto label =
+        eng::Label::create(m_strText, kFont, kFontSize, {0, kLabelHeight}, eng::HAlign::Center, eng::VAlign::Center);
+    label->setPosition(size.width / 2, size.height / 2 + kLabelRaise);
+    label->setColor(me_eColorStartPagesPrim);
+    m_pLabel = label.get();
+    button->addCustomChild(label, 2);
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(0, 0);
+    m_pMenu = menu.get();
+    layer->addChild(menu, kMenuZ);
+}
+
+void Errors_GameObject::fadeInObj(bool isLast, float delay) {
+    m_pButton->runAction(eng::sequence(
+        eng::scaleTo(kAppear, 1, me_fScaleY),
+        eng::together(eng::fadeIn(kAppear),
+                      eng::easeElasticOut(eng::scaleTo(isLast ? kLastSettle : kAppear, 1, me_fScaleY), kElastic))));
+    if (isLast)
+        m_pButton->runAction(eng::sequence(eng::delay(delay), eng::call([this] { enableGp(); })));
+}
+
+void Errors_GameObject::OnButtonPressed(eng::MenuItem* sender) {
+    if (GameStateManager::getInstance()->getGameState() != GameStatePlaying)
+        return;
+    Errors_GamePlayManager* manager = m_pGameLayer->getGamePlayManager();
+    // Too late once the bar is full: the time-out has the round.
+    if (!manager || manager->timeBar().full() || !manager->roundOpen())
+        return;
+    for (const auto& option : manager->m_pOptionObjects)
+        option->button()->setEnabled(false);
+    if (manager->m_bAnsweredRight || m_bAnswered)
+        return;
+    eng::debugLog("\n Option ->%s", m_strText.c_str());
+    if (m_strText == manager->m_strRightAnswer) {
+        play(kRightSound);
+        m_bAnswered = true;
+        manager->m_bAnsweredRight = true;
+        manager->postEventAnalyticsForContent(1);
+        ++manager->m_iRightAnswers;
+        makeOptionGreen(sender);
+    } else {
+        manager->postEventAnalyticsForContent(0);
+        play(kWrongSound);
+        makeOptionRED(sender);
+    }
+    AnsweredCorrect();
+}
+
+void Errors_GameObject::recolour(eng::Color3B colour) {
+    m_pButton->setNormalImage(tinted(kImage, colour));
+    if (eng::Node* pressed = m_pButton->selectedImage())
+        pressed->setColor(colour);
+    m_pLabel->setColor(eng::Color3B::WHITE);
+    m_pBorderSprite->setColor(colour);
+}
+
+void Errors_GameObject::makeOptionGreen(eng::MenuItem*) {
+    recolour(kRight);
+    m_pButton->runAction(
+        eng::sequence(eng::scaleTo(kPulseHalf, kPulse, kPulse), eng::scaleTo(kPulseHalf, 1, me_fScaleY)));
+}
+
+void Errors_GameObject::makeOptionRED(eng::MenuItem*) { recolour(kWrong); }
+
+void Errors_GameObject::AnsweredCorrect() {
+    if (Errors_GamePlayManager* manager = m_pGameLayer->getGamePlayManager())
+        manager->AnsweredRight();
+}
+
+void Errors_GameObject::fadeOutObject() {
+    m_pButton->stopAllActions();
+    m_pButton->runAction(eng::fadeOut(kFade));
+}
+
+void Errors_GameObject::SetEnableObject(bool enabled) { m_pButton->setEnabled(enabled); }
+
+} // namespace quibbet::errors

@@ -1,0 +1,52 @@
+#pragma once
+/// One word option of a sentence-error round: a button on the game layer that takes the player's one tap,
+/// judges it against the play manager's right answer, plays the answer's sound, shows right or wrong and
+/// hands the answer on. The object itself draws nothing; its one-item menu hangs on the game layer.
+
+#include "shell/CMenuItemImage.h"
+
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+
+#include <string>
+
+namespace quibbet::errors {
+
+class Errors_GameLayer;
+
+class Errors_GameObject : public eng::Node {
+public:
+    Errors_GameObject(Errors_GameLayer* layer, eng::Vec2 position, std::string optionText, int unused);
+
+    void fadeInObj(bool isLast, float delay);
+    void OnButtonPressed(eng::MenuItem* sender);
+    void makeOptionGreen(eng::MenuItem* button);
+    void makeOptionRED(eng::MenuItem* button);
+    void AnsweredCorrect();
+    void fadeOutObject();
+    void SetEnableObject(bool enabled);
+    std::string getOptionLetter() const { return m_strText; }
+    void enableGp() {}
+
+    CMenuItemImage* button() const { return m_pButton; }
+    eng::Menu* menu() const { return m_pMenu; }
+    const std::string& text() const { return m_strText; }
+
+    static constexpr eng::Color3B kRight{113, 187, 107}, kWrong{238, 43, 42};
+    static constexpr eng::Color3B kPressedTint{221, 222, 226};
+    static constexpr float kPulse = 1.15f, kPulseHalf = 0.2f, kFade = 0.5f;
+
+private:
+    void recolour(eng::Color3B colour);
+
+    Errors_GameLayer* m_pGameLayer;
+    eng::Label* m_pLabel = nullptr;      // on the button
+    CMenuItemImage* m_pButton = nullptr; // in the menu
+    eng::Menu* m_pMenu = nullptr;        // on the layer
+    eng::Sprite* m_pBorderSprite = nullptr;
+    std::string m_strText;
+    bool m_bAnswered = false;
+};
+
+} // namespace quibbet::errors
