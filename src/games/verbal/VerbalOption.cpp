@@ -72,14 +72,14 @@ VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std:
     m_pButton = button.get();
     button->setPosition(position);
     button->setTag(tag);
-    button->setScale(0);
+    button->setScale(style.pictureStartScale);
     if (style.pictureFadesIn)
         button->setOpacity(0);
     auto menu = eng::Menu::create({button});
     menu->setPosition(0, 0);
     m_pMenu = menu.get();
     layer->addChild(menu, style.pictureMenuZ);
-    // A missing picture leaves the button without one.
+    // A missing picture leaves the button without one, or with the style's stand-in.
     eng::Ptr<eng::Sprite> picture;
     if (style.pictureFile) {
         const std::string file = style.pictureFile(m_strText);
@@ -92,6 +92,8 @@ VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std:
     } else {
         eng::reportMissing(m_strText + ".png");
     }
+    if (!picture && style.missingPicture)
+        picture = eng::Sprite::create(style.missingPicture);
     if (!picture) {
         m_pPictureSprite = eng::Sprite::create(kPictureImage);
         return;
@@ -142,7 +144,8 @@ void VerbalOption::OnButtonPressed(eng::MenuItem* sender) {
         makeOptionGreen(sender);
         if (m_Style.rightWait > 0) {
             // On the menu, which a pause holds.
-            m_pMenu->runAction(eng::sequence(eng::delay(m_Style.rightWait), eng::call([this] { AnsweredCorrect(); })));
+            if (eng::Menu* menu = m_pMenu.get())
+                menu->runAction(eng::sequence(eng::delay(m_Style.rightWait), eng::call([this] { AnsweredCorrect(); })));
             return;
         }
     } else {

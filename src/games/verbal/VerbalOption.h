@@ -26,7 +26,10 @@ struct OptionStyle {
     float labelHeight = 0;           ///< the label's box height; 0 sizes it to the text
     float labelRaise = 0;            ///< the label stands this far above the button's centre
     int wordMenuZ = 3, pictureMenuZ = 1;
-    float pictureScale = 1.3f; ///< of the picture on its button
+    float pictureScale = 1.3f;   ///< of the picture on its button
+    float pictureStartScale = 0; ///< of a picture button before it appears
+    /// Shown in place of a picture missing from the sheets; none leaves the button without a picture.
+    const char* missingPicture = nullptr;
     int pictureZ = 5;
     float pulse = 1.2f;             ///< how far a right option swells
     bool timeBarBlocksTap = false;  ///< a tap on a full time bar is ignored
@@ -64,7 +67,7 @@ public:
     void enableGp() {}
 
     CMenuItemImage* button() const { return m_pButton; }
-    eng::Menu* menu() const { return m_pMenu; }
+    eng::Menu* menu() const { return m_pMenu.get(); } // null once the layer has let it go
     const std::string& text() const { return m_strText; }
     bool isWord() const { return m_pLabel != nullptr; }
 
@@ -81,7 +84,7 @@ private:
     const OptionStyle& m_Style;
     eng::Label* m_pLabel = nullptr;         // on the button
     CMenuItemImage* m_pButton = nullptr;    // in the menu
-    eng::Menu* m_pMenu = nullptr;           // on the layer
+    eng::Weak<eng::Menu> m_pMenu;           // on the layer, which owns it
     eng::Ptr<eng::Sprite> m_pPictureSprite; // on the button when shown; held also when not
     eng::Sprite* m_pBorderSprite = nullptr;
     std::string m_strText;

@@ -26,7 +26,6 @@ namespace quibbet::verbal {
 namespace {
 
 constexpr const char* kCounterFont = "fonts/RobotoCondensed-Bold.ttf";
-constexpr float kCounterSize = 42.24f;
 constexpr float kOptionStagger = 0.17f;
 constexpr int kTimeBarZ = 1, kCounterZ = 2, kScoreZ = 2, kBurstZ = 1;
 constexpr int kShownOptions = 4;
@@ -64,8 +63,8 @@ void VerbalQuiz::begin() {
     CreateTimerLabel();
     loadData();
 
-    auto counter = eng::Label::create(counterText(m_iQuestionNumber, m_iTotalRounds), kCounterFont, kCounterSize, {},
-                                      eng::HAlign::Center, eng::VAlign::Center);
+    auto counter = eng::Label::create(counterText(m_iQuestionNumber, m_iTotalRounds), kCounterFont, m_Rules.counterSize,
+                                      {}, eng::HAlign::Center, eng::VAlign::Center);
     counter->setColor(eng::Color3B::WHITE);
     counter->setPosition(_SetPos);
     counter->setScaleY(me_fScaleY);
@@ -152,7 +151,8 @@ void VerbalQuiz::ComposeData() {
 
 void VerbalQuiz::ComposeDataForMultiplayer() {
     std::string failed;
-    std::optional<Content> content = Content::load(*m_Rules.scheme, &failed);
+    std::optional<Content> content =
+        Content::load(m_Rules.multiplayerScheme ? *m_Rules.multiplayerScheme : *m_Rules.scheme, &failed);
     if (!content) {
         failComposition(failed);
         return;
@@ -195,7 +195,7 @@ void VerbalQuiz::updateData() {
 void VerbalQuiz::CreateTimerLabel() {
     m_bTimerRunning = true;
     createBackdrops();
-    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kCounterSize);
+    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, m_Rules.counterSize);
 }
 
 void VerbalQuiz::loadData() {
@@ -206,7 +206,14 @@ void VerbalQuiz::loadData() {
     if (q.type == "V") {
         if (m_Rules.shuffleWords)
             options = ShufflingClass::getInstance()->randomShuffle(options);
-        CreateOptionObjects(options, right, q);
+        if (m_Rules.wordOptionsDelay > 0) {
+            CreateQuestion(q);
+            m_pGameLayer->runAction(
+                eng::sequence(eng::delay(m_Rules.wordOptionsDelay),
+                              eng::call([this, options, right] { CreateMultipleOptionObjects(options, right); })));
+        } else {
+            CreateOptionObjects(options, right, q);
+        }
     } else if (q.type == "N") {
         CreateMultipleOptionObjects(options, right);
         CreateQuestionForNonVerbal(q.question.empty() ? std::string() : q.question.front());
@@ -425,7 +432,8 @@ void VerbalQuiz::onAnsweredDisappearObjects() {
 
 void VerbalQuiz::onAnsweredRemoveObjects() {
     for (const auto& o : m_pOptionObjects)
-        o->menu()->removeFromParent(true);
+        if (eng::Menu* m = o->menu())
+            m->removeFromParent(true);
     m_pOptionObjects.clear();
     m_vOptionPositions.clear();
     if (m_iQuestionNumber != m_iTotalRounds) {

@@ -49,6 +49,8 @@ struct Question {
 /// What one game sets on the shared play.
 struct QuizRules {
     const Scheme* scheme;
+    /// The files of a two-player round, when they differ from `scheme`'s.
+    const Scheme* multiplayerScheme = nullptr;
     progress::Document document; ///< where the read positions are kept
     const char* rightSound;
     const char* wrongSound;
@@ -56,6 +58,9 @@ struct QuizRules {
     bool upperRight = true;   ///< the right answer is compared upper-cased
     bool shuffleWords = true; ///< a verbal question's options are shuffled before they are laid out
     bool allWords = true;     ///< every word option is shown, not the chosen four
+    /// Above 0: a verbal question is shown first and its options follow this many seconds later.
+    float wordOptionsDelay = 0;
+    float counterSize = 42.24f; ///< of the score and the question counter
     /// Every option, word or picture, is shown in the order given, picture places unshuffled; no four
     /// are chosen.
     bool showEveryOption = false;

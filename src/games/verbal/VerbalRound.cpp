@@ -33,9 +33,9 @@ struct Taken {
             [&](int p) { eng::debugLog("\nElement found at position : %d", pool[static_cast<size_t>(p)].id); });
     }
     void take(const std::vector<Item>& pool, char type, int p) { of(type).insert(pool[static_cast<size_t>(p)].id); }
-    bool usedUp(const std::vector<Item>& pool, char type) {
+    bool anyUnused(const std::vector<Item>& pool, char type) {
         const std::set<int>& ids = of(type);
-        return std::all_of(pool.begin(), pool.end(), [&](const Item& i) { return ids.count(i.id) > 0; });
+        return std::any_of(pool.begin(), pool.end(), [&](const Item& item) { return !ids.count(item.id); });
     }
 };
 
@@ -81,10 +81,10 @@ std::optional<Round> Round::fromDocument(const Content& content, const kit::Roun
         if (!pool)
             return std::nullopt;
         std::optional<int> p = doc.entry("Cid", q, static_cast<int>(pool->size()));
-        // A repeated id is drawn again while the pool has another; once it is used up the document's
-        // position stands, so that both players still get the same question.
+        // A repeated id is drawn again while the pool still has one unused; once it has none, the
+        // document's repeat stands, so that both players keep the same question.
         if (p && taken.of(codes[q].type).count((*pool)[static_cast<size_t>(*p)].id) &&
-            !taken.usedUp(*pool, codes[q].type)) {
+            taken.anyUnused(*pool, codes[q].type)) {
             eng::debugLog("\nElement found at position : %d", (*pool)[static_cast<size_t>(*p)].id);
             p.reset();
         }

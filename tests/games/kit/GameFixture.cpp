@@ -6,7 +6,10 @@ namespace gametest {
 
 void GameTest::open(const std::string& fixture, uint32_t seed) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / (std::string("qb-game-") + info->test_suite_name() + info->name());
+    std::string name =
+        std::string("qb-game-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + info->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     quibbet::drive::Options o;
     o.data = dir.string();
@@ -30,8 +33,11 @@ rapidjson::Document GameTest::send(const std::string& line) {
     EXPECT_FALSE(d.HasMember("error")) << line;
     if (d.HasMember("log"))
         for (const auto& e : d["log"].GetArray()) {
-            if (e.HasMember("missing"))
-                missingFiles.push_back(e["missing"].GetString());
+            // A file, frame or text that was not there is kept as a call of "missing" with its name.
+            if (e.HasMember("missing") && e["missing"].IsString()) {
+                log.push_back({"missing", {e["missing"].GetString()}});
+                continue;
+            }
             if (!e.HasMember("host"))
                 continue;
             HostCall c{e["host"].GetString(), {}};

@@ -50,8 +50,6 @@ protected:
     std::filesystem::path dir;
     std::unique_ptr<quibbet::drive::Driver> driver;
     std::vector<HostCall> log;
-    /// Packaged files, sheet frames and translation tags that were asked for and not there, in order.
-    std::vector<std::string> missingFiles;
 };
 
 } // namespace gametest

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace quibbet::verbal;
 
 namespace {
@@ -16,7 +18,9 @@ namespace {
 class VerbalContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "qb-verbal-content";
+        dir =
+            std::filesystem::temp_directory_path() / ("qb-verbal-content-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "J");
         saved = eng::files::searchPaths();
         eng::files::setSearchPaths({dir.string()});

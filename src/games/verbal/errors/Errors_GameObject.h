@@ -30,7 +30,7 @@ public:
     void enableGp() {}
 
     CMenuItemImage* button() const { return m_pButton; }
-    eng::Menu* menu() const { return m_pMenu; }
+    eng::Menu* menu() const { return m_pMenu.get(); } // null once the layer has let it go
     const std::string& text() const { return m_strText; }
 
     static constexpr eng::Color3B kRight{113, 187, 107}, kWrong{238, 43, 42};
@@ -43,7 +43,7 @@ private:
     Errors_GameLayer* m_pGameLayer;
     eng::Label* m_pLabel = nullptr;      // on the button
     CMenuItemImage* m_pButton = nullptr; // in the menu
-    eng::Menu* m_pMenu = nullptr;        // on the layer
+    eng::Weak<eng::Menu> m_pMenu;        // on the layer, which owns it
     eng::Sprite* m_pBorderSprite = nullptr;
     std::string m_strText;
     bool m_bAnswered = false;

@@ -78,8 +78,8 @@ Errors_GamePlayManager::Errors_GamePlayManager(Errors_GameLayer* layer) : m_pGam
 
 Errors_GamePlayManager::~Errors_GamePlayManager() {
     for (const auto& o : m_pOptionObjects)
-        if (o->menu())
-            o->menu()->removeFromParent(true);
+        if (eng::Menu* m = o->menu())
+            m->removeFromParent(true);
     m_pOptionObjects.clear();
 }
 
@@ -204,7 +204,8 @@ void Errors_GamePlayManager::CreateMultipleOptionObjects(std::vector<std::string
     // Options that arrive while the game is paused wait with the rest.
     if (m_Freezer.frozen())
         for (const auto& o : m_pOptionObjects)
-            o->menu()->pause();
+            if (eng::Menu* m = o->menu())
+                m->pause();
 }
 
 // --- The clock and pausing -------------------------------------------------------------------------------------
@@ -299,7 +300,8 @@ void Errors_GamePlayManager::onAnsweredDisappearObjects() {
 
 void Errors_GamePlayManager::onAnsweredRemoveObjects() {
     for (const auto& o : m_pOptionObjects)
-        o->menu()->removeFromParent(true);
+        if (eng::Menu* m = o->menu())
+            m->removeFromParent(true);
     m_pOptionObjects.clear();
     if (m_iRoundNumber == m_iTotalRounds) {
         if (!m_Ending.begin())

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unistd.h>
 
 using namespace quibbet::analogy;
 
@@ -152,7 +153,7 @@ TEST_F(AnalogyTest, TheReadPositionsContinueWhereTheLastRoundStopped) {
 }
 
 TEST_F(AnalogyTest, ADamagedContentFileLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / "qb-analogy-broken";
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-analogy-broken-" + std::to_string(::getpid()));
     std::filesystem::create_directories(broken / "Jsons/VerbalAnology");
     for (const char* f : {"Content.json", "VA_Ncontent.json", "Segment.json"})
         std::filesystem::copy_file(kFixture + "/Jsons/VerbalAnology/" + f, broken / "Jsons/VerbalAnology" / f,

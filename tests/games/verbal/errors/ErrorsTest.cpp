@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unistd.h>
 
 using namespace quibbet::errors;
 
@@ -144,7 +145,7 @@ TEST_F(ErrorsTest, ReadPositionsMergeTheHostsCopyAndWrapAtThePoolsEnd) {
 }
 
 TEST_F(ErrorsTest, AMissingContentFileLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / "qb-errors-broken";
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-errors-broken-" + std::to_string(::getpid()));
     std::filesystem::create_directories(broken / "Jsons/WordClass");
     for (const char* f : {"WC_Content.json", "WC_SkillTable.json", "WC_Scores.json"})
         std::filesystem::copy_file(kErrorsFixture + "/Jsons/WordClass/" + f, broken / "Jsons/WordClass" / f,

@@ -81,6 +81,12 @@ protected:
                 out.push_back(e);
         return out;
     }
+    std::vector<std::string> missingFiles() const {
+        std::vector<std::string> out;
+        for (const HostCall& c : calls("missing"))
+            out.push_back(c.args.at(0));
+        return out;
+    }
     std::string progressDocument() { return eng::files::read(dir.string() + "/VO_GameData.json").value_or(""); }
 };
 
@@ -127,7 +133,7 @@ TEST_F(OddOneOutTest, AGoodPlayerScoresEveryQuestionWithTheFirstSecondBonus) {
                                   R"("NonVerbalData":[0],"NonVerbalCount":[2]}})");
     EXPECT_EQ(calls("updateUserTracking").size(), 15u);
     // Only the picture the fixture leaves out, and no text, is missing.
-    for (const std::string& f : missingFiles) {
+    for (const std::string& f : missingFiles()) {
         if (f.rfind("OddOneOut_Nimgs/", 0) == 0) {
             EXPECT_EQ(f, "OddOneOut_Nimgs/1/VON_01_GONE.png");
         }
@@ -212,8 +218,8 @@ TEST_F(OddOneOutTest, TheOptionsStandWhereTheGamePlacesThem) {
     seconds(0.7f);
     EXPECT_EQ(current().contentId, 303);
     EXPECT_EQ(buttons(), (std::vector<std::pair<int, int>>{{208, 455}, {208, 680}, {433, 455}, {433, 680}}));
-    EXPECT_NE(std::find(missingFiles.begin(), missingFiles.end(), "OddOneOut_Nimgs/1/VON_01_GONE.png"),
-              missingFiles.end());
+    const auto missing = missingFiles();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "OddOneOut_Nimgs/1/VON_01_GONE.png"), missing.end());
     // The button without a picture still takes its tap, as a wrong answer.
     const auto before = difficultyEvents().size();
     for (auto [bx, by] : buttons()) {
