@@ -158,6 +158,30 @@ TEST_F(OddOneOutTest, APoorPlayerEndsWithNothing) {
     EXPECT_NE(events().back().find("score=0,score_time_bonus=0"), std::string::npos);
 }
 
+TEST_F(OddOneOutTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
+    for (bool good : {true, false}) {
+        SCOPED_TRACE(good ? "good" : "poor");
+        open("");
+        log.clear();
+        startGame(31);
+        ASSERT_NE(manager(), nullptr);
+        int pictures = 0;
+        for (int q = 0; q < 15 && manager(); ++q)
+            pictures += answer(good).type == "N";
+        seconds(1);
+        ASSERT_EQ(calls("onGameOver").size(), 1u);
+        const int score = std::stoi(calls("onGameOver")[0].args[0]);
+        if (good)
+            EXPECT_GT(score, 250);
+        else
+            EXPECT_EQ(score, 0);
+        EXPECT_GT(pictures, 0);
+        for (const std::string& f : missingFiles())
+            EXPECT_EQ(f.find("OddOneOut_Nimgs/"), std::string::npos) << f;
+        driver.reset();
+    }
+}
+
 TEST_F(OddOneOutTest, ARightTapJustBeforeTheTimeOutIsScoredOnce) {
     open(kOddFixture);
     startGame(31);
