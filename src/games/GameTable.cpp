@@ -9,6 +9,7 @@
 
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
+#include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
 
 #include "engine/Platform.h"
@@ -33,6 +34,7 @@ std::vector<SceneRow> builtInScenes() {
         {"AN_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<analogy::AN_GameScene>()); }},
         {"SC_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<seriescompletion::SC_GameScene>()); }},
         {"Errors_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<errors::Errors_GameScene>()); }},
+        {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
     };
 }
 

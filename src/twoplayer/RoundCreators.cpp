@@ -3,6 +3,7 @@
 
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
+#include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
@@ -10,5 +11,6 @@
 namespace {
 const RoundCreatorRegistration kSeries(32, &quibbet::seriescompletion::createMultiplayerGameDataForSeries);
 const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDataForErrors);
+const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultiplayerGameDataForOddOneOut);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 
 #include "engine/Action.h"
+#include "engine/Files.h"
 #include "engine/Platform.h"
 
 #include <cctype>
@@ -22,7 +23,7 @@ constexpr const char* kBorderImage = "AN_V_Border.png";
 constexpr const char* kPictureImage = "AN_NV_Normal.png";
 constexpr const char* kPictureAnswered = "AN_NV_Selected.png";
 constexpr const char* kFont = "fonts/Lato-Medium.ttf";
-constexpr float kElastic = 0.3f, kAppear = 0.5f, kLastSettle = 1.2f;
+constexpr float kElastic = 0.3f;
 
 eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) {
     auto s = eng::Sprite::create(image);
@@ -72,25 +73,40 @@ VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std:
     button->setPosition(position);
     button->setTag(tag);
     button->setScale(style.pictureStartScale);
+    if (style.pictureFadesIn)
+        button->setOpacity(0);
     auto menu = eng::Menu::create({button});
     menu->setPosition(0, 0);
     m_pMenu = menu.get();
     layer->addChild(menu, style.pictureMenuZ);
-    // A picture missing from the sheets leaves the button without one.
-    const bool found = eng::sheets::hasFrame(m_strText + ".png");
-    if (!found)
-        eng::reportMissing(m_strText + ".png");
-    if (found || style.missingPicture) {
-        m_pPictureSprite =
-            found ? eng::Sprite::createWithFrame(m_strText + ".png") : eng::Sprite::create(style.missingPicture);
-        m_pPictureSprite->setScale(style.pictureScale, style.pictureScale * me_fScaleY);
-        const eng::Size size = button->contentSize();
-        m_pPictureSprite->setPosition(size.width / 2, size.height / 2);
-        m_pPictureSprite->setColor(me_eColorStartPagesPrim);
-        button->addChild(m_pPictureSprite, style.pictureZ);
+    // A missing picture leaves the button without one, or with the style's stand-in.
+    eng::Ptr<eng::Sprite> picture;
+    if (style.pictureFile) {
+        const std::string file = style.pictureFile(m_strText);
+        if (eng::files::packagedExists(file))
+            picture = eng::Sprite::create(file);
+        else
+            eng::reportMissing(file);
+    } else if (eng::sheets::hasFrame(m_strText + ".png")) {
+        picture = eng::Sprite::createWithFrame(m_strText + ".png");
     } else {
-        m_pPictureSprite = eng::Sprite::create(kPictureImage);
+        eng::reportMissing(m_strText + ".png");
     }
+    if (!picture && style.missingPicture)
+        picture = eng::Sprite::create(style.missingPicture);
+    if (!picture) {
+        m_pPictureSprite = eng::Sprite::create(kPictureImage);
+        return;
+    }
+    m_pPictureSprite = picture;
+    m_pPictureSprite->setScale(style.pictureScale, style.pictureScale * me_fScaleY);
+    const eng::Size size = button->contentSize();
+    m_pPictureSprite->setPosition(size.width / 2, size.height / 2);
+    m_pPictureSprite->setColor(me_eColorStartPagesPrim);
+    if (style.pictureMoves)
+        button->addCustomChild(m_pPictureSprite, style.pictureZ);
+    else
+        button->addChild(m_pPictureSprite, style.pictureZ);
 }
 
 VerbalOption::~VerbalOption() { removeAllChildren(true); }
@@ -98,10 +114,12 @@ VerbalOption::~VerbalOption() { removeAllChildren(true); }
 VerbalQuiz* VerbalOption::quiz() const { return static_cast<VerbalQuiz*>(m_pGameLayer->manager()); }
 
 void VerbalOption::fadeInObj(bool isLast, float delay) {
-    m_pButton->runAction(eng::sequence(
-        eng::scaleTo(kAppear, 1, me_fScaleY),
-        eng::together(eng::fadeIn(kAppear),
-                      eng::easeElasticOut(eng::scaleTo(isLast ? kLastSettle : kAppear, 1, me_fScaleY), kElastic))));
+    const OptionStyle& st = m_Style;
+    auto settle = eng::easeElasticOut(eng::scaleTo(isLast ? st.lastSettle : st.appearSettle, 1, me_fScaleY), kElastic);
+    auto grow = eng::sequence(eng::scaleTo(st.appearGrow, 1, me_fScaleY),
+                              eng::together(eng::fadeIn(st.appearFade), std::move(settle)));
+    m_pButton->runAction(st.appearWait > 0 ? eng::sequence(eng::delay(st.appearWait), std::move(grow))
+                                           : std::move(grow));
     if (isLast)
         m_pButton->runAction(eng::sequence(eng::delay(delay), eng::call([this] { enableGp(); })));
 }
@@ -118,10 +136,18 @@ void VerbalOption::OnButtonPressed(eng::MenuItem* sender) {
         option->button()->setEnabled(false);
     if (manager->m_bAnsweredRight || m_bAnswered)
         return;
+    // From here the tap ends the question, even when it is handed on a moment later.
+    manager->tapAccepted();
     if (m_strText == manager->m_strRightAnswer) {
         m_bAnswered = true;
         manager->m_bAnsweredRight = true;
         makeOptionGreen(sender);
+        if (m_Style.rightWait > 0) {
+            // On the menu, which a pause holds.
+            if (eng::Menu* menu = m_pMenu.get())
+                menu->runAction(eng::sequence(eng::delay(m_Style.rightWait), eng::call([this] { AnsweredCorrect(); })));
+            return;
+        }
     } else {
         if (m_Style.wrongMarksAnswered) {
             m_bAnswered = true;
@@ -146,8 +172,9 @@ void VerbalOption::recolour(eng::Color3B colour, const char* image) {
 
 void VerbalOption::makeOptionGreen(eng::MenuItem*) {
     recolour(me_eRightAnsColor, m_pLabel ? kWordImage : kPictureAnswered);
-    const float p = m_Style.pulse;
-    m_pButton->runAction(eng::sequence(eng::scaleTo(kPulseHalf, p, p), eng::scaleTo(kPulseHalf, 1, me_fScaleY)));
+    const float p = !m_pLabel && m_Style.picturePulse > 0 ? m_Style.picturePulse : m_Style.pulse;
+    const float py = m_Style.pulseFollowsScaleY ? p * me_fScaleY : p;
+    m_pButton->runAction(eng::sequence(eng::scaleTo(kPulseHalf, p, py), eng::scaleTo(kPulseHalf, 1, me_fScaleY)));
 }
 
 void VerbalOption::makeOptionRED(eng::MenuItem*) {

@@ -34,6 +34,18 @@ struct OptionStyle {
     float pulse = 1.2f;             ///< how far a right option swells
     bool timeBarBlocksTap = false;  ///< a tap on a full time bar is ignored
     bool wrongMarksAnswered = true; ///< a wrong tap marks the option answered and the manager's answer wrong
+
+    /// The image file of a picture option's name; null takes the sheet frame name + ".png".
+    std::string (*pictureFile)(const std::string& name) = nullptr;
+    bool pictureMoves = false;       ///< the picture moves with the pressed button
+    bool pictureFadesIn = false;     ///< a picture option starts transparent and fades in like a word
+    float picturePulse = 0;          ///< how far a right picture option swells; 0 as `pulse`
+    bool pulseFollowsScaleY = false; ///< the swell is stretched by the screen's height scale
+    /// The appear animation: a wait, a grow to full size, then a fade-in alongside an elastic settle
+    /// (the last option settles over `lastSettle`).
+    float appearWait = 0, appearGrow = 0.5f, appearFade = 0.5f, appearSettle = 0.5f, lastSettle = 1.2f;
+    /// Between showing a right tap and handing it on.
+    float rightWait = 0;
 };
 
 class VerbalOption : public eng::Node {

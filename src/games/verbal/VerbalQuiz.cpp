@@ -238,6 +238,10 @@ eng::Ptr<VerbalOption> VerbalQuiz::makePictureOption(const std::string& name, en
 void VerbalQuiz::CreateMultipleOptionObjects(const std::vector<std::string>& options, std::string right) {
     m_strRightAnswer = m_Rules.upperRight ? upper(std::move(right)) : std::move(right);
     const int n = static_cast<int>(options.size());
+    if (m_Rules.showEveryOption) {
+        showEvery(options);
+        return;
+    }
     ShufflingClass* shuffle = ShufflingClass::getInstance();
     std::vector<int> shown = shuffle->shuffleForRangeWithExclusionNum(0, n - 1, m_iAnswerIndex - 1);
     while (n > kShownOptions - 1 && static_cast<int>(shown.size()) > kShownOptions - 1)
@@ -259,6 +263,23 @@ void VerbalQuiz::CreateMultipleOptionObjects(const std::vector<std::string>& opt
             m_pOptionObjects.push_back(
                 makePictureOption(options[size_t(shown[size_t(i)])], m_vOptionPositions[size_t(i)], i));
     }
+    for (size_t i = 0; i < m_pOptionObjects.size(); ++i)
+        m_pOptionObjects[i]->fadeInObj(i + 1 == m_pOptionObjects.size(), kOptionStagger * static_cast<float>(i));
+}
+
+void VerbalQuiz::showEvery(const std::vector<std::string>& options) {
+    const bool words = m_vQuestions[static_cast<size_t>(m_iQuestionIndex)].type == "V";
+    const int n = static_cast<int>(options.size());
+    if (!words)
+        for (eng::Vec2 p : picturePlaces(n))
+            m_vOptionPositions.push_back(p);
+    for (int i = 0; i < n; ++i) {
+        const std::string& option = options[static_cast<size_t>(i)];
+        m_pOptionObjects.push_back(
+            words ? makeWordOption({m_Rules.wordX, m_Rules.wordTop - m_Rules.wordStep * static_cast<float>(i)}, option)
+                  : makePictureOption(option, m_vOptionPositions[static_cast<size_t>(i)], i));
+    }
+    m_vOptionPositions.clear();
     for (size_t i = 0; i < m_pOptionObjects.size(); ++i)
         m_pOptionObjects[i]->fadeInObj(i + 1 == m_pOptionObjects.size(), kOptionStagger * static_cast<float>(i));
 }
@@ -305,7 +326,7 @@ void VerbalQuiz::OnUpdateFrame(float dt) {
     ++m_lAttemptTime;
     ++m_lGameSeconds;
     m_fQuestionSeconds += 1;
-    if (m_TimeBar.full() && m_bQuestionOpen) {
+    if (m_TimeBar.full() && m_bQuestionOpen && !m_bTapAccepted) {
         m_bAnsweredRight = false;
         AnsweredRight();
     }
@@ -341,12 +362,18 @@ void VerbalQuiz::AnsweredRight() {
     const size_t q = static_cast<size_t>(m_iQuestionIndex);
     if (m_bAnsweredRight) {
         SetScore(0);
-        if (me_bSound) {
-            eng::audio::stopAllEffects();
-            eng::audio::playEffect(m_Rules.rightSound);
-        }
+        auto sound = [this] {
+            if (me_bSound) {
+                eng::audio::stopAllEffects();
+                eng::audio::playEffect(m_Rules.rightSound);
+            }
+        };
+        if (!m_Rules.soundAfterEvent)
+            sound();
         ++m_iRightAnswers;
         postEventAnalyticsForContentDifficulty(1);
+        if (m_Rules.soundAfterEvent)
+            sound();
         m_iAnswerResults.push_back(1);
         m_iAnswerPoints.push_back(m_iScoreArray[q]);
     } else {
@@ -418,6 +445,7 @@ void VerbalQuiz::onAnsweredRemoveObjects() {
         EventManager::getInstance()->startTimer();
         m_TimeBar.setPercentage(0);
         m_bAnsweredRight = false;
+        m_bTapAccepted = false;
         m_fQuestionSeconds = 0;
         return;
     }

@@ -61,6 +61,10 @@ struct QuizRules {
     /// Above 0: a verbal question is shown first and its options follow this many seconds later.
     float wordOptionsDelay = 0;
     float counterSize = 42.24f; ///< of the score and the question counter
+    /// Every option, word or picture, is shown in the order given, picture places unshuffled; no four
+    /// are chosen.
+    bool showEveryOption = false;
+    bool soundAfterEvent = false; ///< a right answer's sound follows its event
     float wordX = 320, wordTop = 490, wordStep = 116;
     eng::Vec2 pictureStart{200, 450};
     float pictureStep = 240;
@@ -94,6 +98,8 @@ public:
 
     // The answer and what follows.
     void AnsweredRight();
+    /// An option took the question's tap: the question can no longer time out.
+    void tapAccepted() { m_bTapAccepted = true; }
     void SetScore(int unused);
     float getBonusScorePoints() const;
     void delayMethod();
@@ -150,6 +156,7 @@ protected:
 
 private:
     void addQuestion(const Content& content, const Pick& pick);
+    void showEvery(const std::vector<std::string>& options);
     bool composeFrom(const Content& content, const std::optional<Round>& round);
     std::vector<eng::Node*> pausedNodes() const;
 
@@ -168,6 +175,7 @@ private:
     int64_t m_lAttemptTime = 0;
     bool m_bTimerRunning = false;
     bool m_bQuestionOpen = true;
+    bool m_bTapAccepted = false;
     int m_iTotalBonusPoints = 0;
     int m_iRightAnswers = 0;
 

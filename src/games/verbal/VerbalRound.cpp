@@ -129,7 +129,7 @@ std::vector<progress::ReadPositions::Family> readFamilies(const Content& content
             {.positions = 2, .passes = 3, .poolSizes = content.picture.poolSizes}};
 }
 
-bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text) {
+bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text, CreatorLines lines) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     std::optional<Content> content = Content::load(scheme, &failed, false);
@@ -137,8 +137,9 @@ bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& t
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
-    if (!content->codes(segment).empty())
+    if (lines.segment)
+        eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
+    if (lines.codes && !content->codes(segment).empty())
         eng::debugLog("\n m_iDifficultyArray %lu\n", static_cast<unsigned long>(content->codes(segment).size()));
     std::optional<Round> round = Round::atRandom(*content, segment, true);
     if (!round)

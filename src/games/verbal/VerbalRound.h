@@ -48,8 +48,13 @@ struct Round {
 /// The progress document's families for this content.
 std::vector<progress::ReadPositions::Family> readFamilies(const Content& content);
 
+/// The debug lines a round creator prints: the segment, and the number of its codes.
+struct CreatorLines {
+    bool segment = true, codes = true;
+};
+
 /// A round creator's work for a verbal game: composes a two-player round of `scheme` at random into
 /// me_estrCurrentMulData.
-bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text);
+bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text, CreatorLines lines = {});
 
 } // namespace quibbet::verbal

@@ -28,12 +28,14 @@ struct GameRow {
 std::string analogyQuestions();
 std::string seriesQuestions();
 std::string errorsQuestions();
+std::string oddOneOutQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
         {33, "games/verbal/analogy/fixture", analogyQuestions},
         {32, "games/verbal/seriescompletion/fixture", seriesQuestions},
         {5, "games/verbal/errors/fixture", errorsQuestions, true},
+        {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
     };
     return rows;
 }

@@ -1,0 +1,11 @@
+// Verbal Odd One Out's round creator.
+
+#include "games/verbal/oddoneout/VO_Round.h"
+
+namespace quibbet::oddoneout {
+
+bool createMultiplayerGameDataForOddOneOut(int game, std::string text) {
+    return verbal::createMultiplayerRound(kScheme, game, text, {.segment = false, .codes = false});
+}
+
+} // namespace quibbet::oddoneout
