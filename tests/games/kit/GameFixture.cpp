@@ -1,6 +1,12 @@
 #include "GameFixture.h"
 
+#include "engine/Files.h"
 #include "engine/Settings.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace gametest {
 
@@ -133,6 +139,27 @@ std::vector<std::string> GameTest::eventNames() const {
     for (const std::string& e : events())
         out.push_back(e.substr(0, e.find(':')));
     return out;
+}
+
+void GameTest::expectDamagedFileLeavesHome(const std::string& fixture, const std::string& file, int game) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto broken =
+        std::filesystem::temp_directory_path() / ("qb-broken-" + std::to_string(::getpid()) + "-" + info->name());
+    std::filesystem::remove_all(broken);
+    std::filesystem::create_directories(broken);
+    std::filesystem::copy(fixture, broken, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::exists(broken / file)) << file;
+    const std::string text = *eng::files::read((broken / file).string());
+    eng::files::writeAtomic((broken / file).string(), text.substr(0, text.size() / 2));
+    open(broken.string());
+    startGame(game);
+    seconds(2);
+    EXPECT_EQ(calls("onGameOver").size(), 0u) << file;
+    EXPECT_EQ(calls("gotoHome").size(), 1u) << file;
+    const auto names = eventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "game_completed"), 0) << file;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "content_progression"), 0) << file;
+    std::filesystem::remove_all(broken);
 }
 
 } // namespace gametest

@@ -35,6 +35,10 @@ protected:
     void setting(const std::string& key, bool value);
     /// Launches with the how-to-play page already seen, starts the game and runs through the countdown.
     void startGame(int game, bool multiplayer = false);
+    /// Plays `game` on a copy of `fixture` whose packaged `file` is cut short, and checks that it leaves for
+    /// the host's home with no score and no completion events. (Damaged rather than removed: the shipped
+    /// content behind the fixture would stand in for a missing file.)
+    void expectDamagedFileLeavesHome(const std::string& fixture, const std::string& file, int game);
 
     /// The node on show whose text (labels) or image (sprites) is `what`, as {x, y}; fails when absent.
     bool find(const std::string& what, float& x, float& y);

@@ -153,22 +153,7 @@ TEST_F(AnalogyTest, TheReadPositionsContinueWhereTheLastRoundStopped) {
 }
 
 TEST_F(AnalogyTest, ADamagedContentFileLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / ("qb-analogy-broken-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(broken / "Jsons/VerbalAnology");
-    for (const char* f : {"Content.json", "VA_Ncontent.json", "Segment.json"})
-        std::filesystem::copy_file(kFixture + "/Jsons/VerbalAnology/" + f, broken / "Jsons/VerbalAnology" / f,
-                                   std::filesystem::copy_options::overwrite_existing);
-    // Damaged rather than removed: the shipped content would stand in for a missing file.
-    eng::files::writeAtomic((broken / "Jsons/VerbalAnology/Score.json").string(), "{\"V\":[10,");
-    open(broken.string());
-    startGame(33);
-    seconds(2);
-    EXPECT_EQ(calls("onGameOver").size(), 0u);
-    EXPECT_EQ(calls("gotoHome").size(), 1u);
-    const auto names = eventNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "game_completed"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "content_progression"), 0);
-    std::filesystem::remove_all(broken);
+    expectDamagedFileLeavesHome(kFixture, "Jsons/VerbalAnology/Score.json", 33);
 }
 
 TEST_F(AnalogyTest, ARoundDocumentIsCheckedBeforeItIsPlayed) {

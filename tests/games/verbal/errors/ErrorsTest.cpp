@@ -144,22 +144,8 @@ TEST_F(ErrorsTest, ReadPositionsMergeTheHostsCopyAndWrapAtThePoolsEnd) {
     EXPECT_EQ(progressDocument(), R"({"RizeroStats":{"RizeroReadData":{"Content":[0,1,0],"ContentCount":[2,1,0]}}})");
 }
 
-TEST_F(ErrorsTest, AMissingContentFileLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / ("qb-errors-broken-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(broken / "Jsons/WordClass");
-    for (const char* f : {"WC_Content.json", "WC_SkillTable.json", "WC_Scores.json"})
-        std::filesystem::copy_file(kErrorsFixture + "/Jsons/WordClass/" + f, broken / "Jsons/WordClass" / f,
-                                   std::filesystem::copy_options::overwrite_existing);
-    eng::files::writeAtomic((broken / "Jsons/WordClass/WC_Segment.json").string(), "{\"1\":");
-    open(broken.string());
-    startGame(5);
-    seconds(2);
-    EXPECT_EQ(calls("onGameOver").size(), 0u);
-    EXPECT_EQ(calls("gotoHome").size(), 1u);
-    const auto names = eventNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "game_completed"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "content_progression"), 0);
-    std::filesystem::remove_all(broken);
+TEST_F(ErrorsTest, ADamagedSegmentFileLeavesForHomeWithNoScore) {
+    expectDamagedFileLeavesHome(kErrorsFixture, "Jsons/WordClass/WC_Segment.json", 5);
 }
 
 TEST(ErrorsRound, DifficultiesRunThroughTheListThenAlternateItsLastTwo) {

@@ -307,19 +307,7 @@ TEST_F(OddOneOutTest, WithNoRoundFromTheHostThisPlayerComposesOne) {
 }
 
 TEST_F(OddOneOutTest, ADamagedSegmentFileLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / "qb-oddoneout-broken";
-    std::filesystem::remove_all(broken);
-    std::filesystem::copy(kOddFixture, broken, std::filesystem::copy_options::recursive);
-    eng::files::writeAtomic((broken / "Jsons/VerbalOddOneOut/Segment.json").string(), R"({"1":{"Difficulty":[)");
-    open(broken.string());
-    startGame(31);
-    seconds(2);
-    EXPECT_EQ(calls("onGameOver").size(), 0u);
-    EXPECT_EQ(calls("gotoHome").size(), 1u);
-    const auto names = eventNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "game_completed"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "content_progression"), 0);
-    std::filesystem::remove_all(broken);
+    expectDamagedFileLeavesHome(kOddFixture, "Jsons/VerbalOddOneOut/Segment.json", 31);
 }
 
 TEST_F(OddOneOutTest, TheSecondIdOpensTheSameGameAndWritesItsFirstLaunch) {

@@ -216,20 +216,7 @@ TEST_F(SeriesCompletionTest, TheSegmentRule) {
 }
 
 TEST_F(SeriesCompletionTest, ADamagedSkillTableLeavesForHomeWithNoScore) {
-    const auto broken = std::filesystem::temp_directory_path() / ("qb-series-broken-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(broken);
-    std::filesystem::create_directories(broken);
-    std::filesystem::copy(kScFixture, broken, std::filesystem::copy_options::recursive);
-    eng::files::writeAtomic((broken / "Jsons/SeriesCompletion/SkillTableNew.json").string(), "{\"StartSkill\":1,");
-    open(broken.string());
-    startGame(32);
-    seconds(2);
-    EXPECT_EQ(calls("onGameOver").size(), 0u);
-    EXPECT_EQ(calls("gotoHome").size(), 1u);
-    const auto names = eventNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "game_completed"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "content_progression"), 0);
-    std::filesystem::remove_all(broken);
+    expectDamagedFileLeavesHome(kScFixture, "Jsons/SeriesCompletion/SkillTableNew.json", 32);
 }
 
 TEST_F(SeriesCompletionTest, ATwoPlayerRoundTakesItsSeriesFromItsOwnFileAndChecksTheDocument) {
