@@ -60,7 +60,8 @@ protected:
         return q;
     }
     float barPercent() {
-        for (const auto& n : send(R"({"do":"look"})")["nodes"].GetArray())
+        const rapidjson::Document look = send(R"({"do":"look"})"); // kept alive while its nodes are read
+        for (const auto& n : look["nodes"].GetArray())
             if (std::string(n["kind"].GetString()) == "bar")
                 return n["percent"].GetFloat();
         return -1;
@@ -68,7 +69,8 @@ protected:
     /// The places of the option buttons on screen, in drawing order.
     std::vector<std::pair<int, int>> buttons() {
         std::vector<std::pair<int, int>> out;
-        for (const auto& n : send(R"({"do":"look"})")["nodes"].GetArray())
+        const rapidjson::Document look = send(R"({"do":"look"})");
+        for (const auto& n : look["nodes"].GetArray())
             if (std::string(n["kind"].GetString()) == "button" && n["y"].GetFloat() < 1000)
                 out.emplace_back(int(n["x"].GetFloat() + 0.5f), int(n["y"].GetFloat() + 0.5f));
         std::sort(out.begin(), out.end());
@@ -248,7 +250,8 @@ TEST_F(OddOneOutTest, TheOptionsStandWhereTheGamePlacesThem) {
     const auto before = difficultyEvents().size();
     for (auto [bx, by] : buttons()) {
         bool pictured = false;
-        for (const auto& n : send(R"({"do":"look"})")["nodes"].GetArray())
+        const rapidjson::Document look = send(R"({"do":"look"})");
+        for (const auto& n : look["nodes"].GetArray())
             pictured |= std::string(n["kind"].GetString()) == "sprite" && n.HasMember("image") &&
                         std::string(n["image"].GetString()).rfind("OddOneOut_Nimgs/", 0) == 0 &&
                         int(n["x"].GetFloat() + 0.5f) == bx && int(n["y"].GetFloat() + 0.5f) == by;
