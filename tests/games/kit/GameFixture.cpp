@@ -44,6 +44,11 @@ rapidjson::Document GameTest::send(const std::string& line) {
                 log.push_back({"missing", {e["missing"].GetString()}});
                 continue;
             }
+            // So is a sound, as a call of "sound", in its place among the host calls.
+            if (e.HasMember("sound") && e["sound"].IsString()) {
+                log.push_back({"sound", {e["sound"].GetString()}});
+                continue;
+            }
             if (!e.HasMember("host"))
                 continue;
             HostCall c{e["host"].GetString(), {}};

@@ -38,6 +38,7 @@ const verbal::QuizRules SC_GamePlayManager::kRules{
     .allWords = false,
     .wordOptionsDelay = 0.2f,
     .counterSize = 42.624f,
+    .soundAfterEvent = true,
     .wordX = 320,
     .wordTop = 517,
     .wordStep = 130,

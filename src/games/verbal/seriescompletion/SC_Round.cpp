@@ -25,7 +25,7 @@ std::optional<SegmentChoice> chooseSegment(const std::string& skillTable, int st
 }
 
 bool createMultiplayerGameDataForSeries(int game, std::string text) {
-    return verbal::createMultiplayerRound(kTwoPlayerScheme, game, text);
+    return verbal::createMultiplayerRound(kTwoPlayerScheme, game, text, {.segment = false, .codes = true});
 }
 
 } // namespace quibbet::seriescompletion

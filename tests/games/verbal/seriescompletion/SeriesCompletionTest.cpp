@@ -272,4 +272,23 @@ std::string seriesQuestions() {
         out += q.code + ":" + std::to_string(q.contentId) + " ";
     return out;
 }
+TEST_F(SeriesCompletionTest, ARightAnswersSoundFollowsItsEvent) {
+    open(kScFixture);
+    startGame(32);
+    ASSERT_NE(manager(), nullptr);
+    log.clear();
+    answer(true);
+    int event = -1, sound = -1;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (event < 0 && log[i].method == "postFirebaseAnalyticsEvents" &&
+            log[i].args[0].find("content_difficulty") != std::string::npos)
+            event = int(i);
+        if (sound < 0 && log[i].method == "sound" && log[i].args[0] == "Sound/SC_RightAnswer.mp3")
+            sound = int(i);
+    }
+    ASSERT_GE(event, 0);
+    ASSERT_GE(sound, 0);
+    EXPECT_LT(event, sound);
+}
+
 } // namespace gametest
