@@ -112,11 +112,15 @@ bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>&
         failComposition(content.scheme->segmentFile);
         return false;
     }
-    for (const Pick& pick : round->picks) {
+    for (size_t i = 0; i < round->picks.size(); ++i) {
+        const Pick& pick = round->picks[i];
         const Family* family = content.family(pick.code.type);
         const Item& item = family->pool(pick.code.level)->at(static_cast<size_t>(pick.position));
-        // An item that cannot be asked, or a level without a time limit, leaves the round unplayable.
         if (!item.usable(content.layout(pick.code.type)) || family->timeLimit(pick.code.level) <= 0) {
+            // Past the questions that are played, a bad item is simply never composed; among them, an
+            // item that cannot be asked or a level without a time limit leaves the round unplayable.
+            if (static_cast<int>(i) >= m_iTotalRounds)
+                break;
             failComposition(content.file(pick.code.type));
             return false;
         }
