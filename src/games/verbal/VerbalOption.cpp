@@ -3,6 +3,7 @@
 #include "games/verbal/VerbalOption.h"
 
 #include "games/verbal/VerbalQuiz.h"
+#include "games/verbal/WordButton.h"
 
 #include "games/kit/GameLayer.h"
 
@@ -18,18 +19,12 @@
 namespace quibbet::verbal {
 
 namespace {
-constexpr const char* kWordImage = "AN_V_Selected.png";
-constexpr const char* kBorderImage = "AN_V_Border.png";
+constexpr const char* kWordImage = kWordButtonImage;
 constexpr const char* kPictureImage = "AN_NV_Normal.png";
 constexpr const char* kPictureAnswered = "AN_NV_Selected.png";
-constexpr const char* kFont = "fonts/Lato-Medium.ttf";
 constexpr float kElastic = 0.3f;
 
-eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) {
-    auto s = eng::Sprite::create(image);
-    s->setColor(c);
-    return s;
-}
+eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) { return tintedPicture(image, c); }
 
 std::string upper(std::string s) {
     for (char& c : s)
@@ -41,27 +36,14 @@ std::string upper(std::string s) {
 VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, eng::Vec2 position, std::string optionText)
     : m_pGameLayer(layer), m_Style(style),
       m_strText(style.upperCase ? upper(std::move(optionText)) : std::move(optionText)) {
-    auto button = CMenuItemImage::create(eng::Sprite::create(kWordImage), tinted(kWordImage, kPressedTint),
-                                         [this](eng::MenuItem* s) { OnButtonPressed(s); }, {0, 0});
-    m_pButton = button.get();
-    button->setPosition(position);
-    button->setOpacity(0);
-    button->setScale(0);
-    const eng::Size size = button->contentSize();
-    auto border = tinted(kBorderImage, me_eColorStartPagesPrim);
-    border->setPosition(size.width / 2, size.height / 2);
-    m_pBorderSprite = border.get();
-    button->addChild(border, 1);
-    auto label = eng::Label::create(m_strText, kFont, style.wordSize(m_strText.size()), {0, style.labelHeight},
-                                    eng::HAlign::Center, eng::VAlign::Center);
-    label->setPosition(size.width / 2, size.height / 2 + style.labelRaise);
-    label->setColor(me_eColorStartPagesPrim);
-    m_pLabel = label.get();
-    button->addCustomChild(label, 2);
-    auto menu = eng::Menu::create({button});
-    menu->setPosition(0, 0);
-    m_pMenu = menu.get();
-    layer->addChild(menu, style.wordMenuZ);
+    const WordButton b =
+        makeWordButton(layer, position, m_strText,
+                       {style.wordSize(m_strText.size()), style.labelHeight, style.labelRaise, style.wordMenuZ},
+                       [this](eng::MenuItem* s) { OnButtonPressed(s); });
+    m_pButton = b.button;
+    m_pBorderSprite = b.border;
+    m_pLabel = b.label;
+    m_pMenu = b.menu;
 }
 
 VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std::string name, eng::Vec2 position,

@@ -4,6 +4,8 @@
 /// the answer on. The object itself draws nothing; its one-item menu hangs on the game layer. What differs
 /// between the games is a value of `OptionStyle`.
 
+#include "games/verbal/WordButton.h"
+
 #include "shell/CMenuItemImage.h"
 
 #include "engine/Label.h"
@@ -71,7 +73,7 @@ public:
     const std::string& text() const { return m_strText; }
     bool isWord() const { return m_pLabel != nullptr; }
 
-    static constexpr eng::Color3B kPressedTint{221, 222, 226};
+    static constexpr eng::Color3B kPressedTint = kWordButtonPressedTint;
     static constexpr float kPulseHalf = 0.2f, kFade = 0.5f;
 
 protected:

@@ -5,6 +5,8 @@
 #include "games/verbal/errors/Errors_GamePlayManager.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 
+#include "games/verbal/WordButton.h"
+
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 
@@ -15,20 +17,14 @@
 namespace quibbet::errors {
 
 namespace {
-constexpr const char* kImage = "AN_V_Selected.png";
-constexpr const char* kBorderImage = "AN_V_Border.png";
-constexpr const char* kFont = "fonts/Lato-Medium.ttf";
+constexpr const char* kImage = verbal::kWordButtonImage;
 constexpr const char* kRightSound = "Sound/WC_RightAttempt.mp3";
 constexpr const char* kWrongSound = "Sound/WC_WrongAttempt.mp3";
 constexpr float kFontSize = 31.968f, kLabelHeight = 50, kLabelRaise = 2;
 constexpr float kElastic = 0.3f, kAppear = 0.5f, kLastSettle = 1.2f;
 constexpr int kMenuZ = 3;
 
-eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) {
-    auto s = eng::Sprite::create(image);
-    s->setColor(c);
-    return s;
-}
+eng::Ptr<eng::Sprite> tinted(const char* image, eng::Color3B c) { return verbal::tintedPicture(image, c); }
 
 void play(const char* sound) {
     if (!me_bSound)
@@ -40,27 +36,13 @@ void play(const char* sound) {
 
 Errors_GameObject::Errors_GameObject(Errors_GameLayer* layer, eng::Vec2 position, std::string optionText, int)
     : m_pGameLayer(layer), m_strText(std::move(optionText)) {
-    auto button = CMenuItemImage::create(eng::Sprite::create(kImage), tinted(kImage, kPressedTint),
-                                         [this](eng::MenuItem* s) { OnButtonPressed(s); }, {0, 0});
-    m_pButton = button.get();
-    button->setPosition(position);
-    button->setOpacity(0);
-    button->setScale(0);
-    const eng::Size size = button->contentSize();
-    auto border = tinted(kBorderImage, me_eColorStartPagesPrim);
-    border->setPosition(size.width / 2, size.height / 2);
-    m_pBorderSprite = border.get();
-    button->addChild(border, 1);
-    auto label =
-        eng::Label::create(m_strText, kFont, kFontSize, {0, kLabelHeight}, eng::HAlign::Center, eng::VAlign::Center);
-    label->setPosition(size.width / 2, size.height / 2 + kLabelRaise);
-    label->setColor(me_eColorStartPagesPrim);
-    m_pLabel = label.get();
-    button->addCustomChild(label, 2);
-    auto menu = eng::Menu::create({button});
-    menu->setPosition(0, 0);
-    m_pMenu = menu.get();
-    layer->addChild(menu, kMenuZ);
+    const verbal::WordButton b =
+        verbal::makeWordButton(layer, position, m_strText, {kFontSize, kLabelHeight, kLabelRaise, kMenuZ},
+                               [this](eng::MenuItem* s) { OnButtonPressed(s); });
+    m_pButton = b.button;
+    m_pBorderSprite = b.border;
+    m_pLabel = b.label;
+    m_pMenu = b.menu;
 }
 
 void Errors_GameObject::fadeInObj(bool isLast, float delay) {

@@ -34,7 +34,6 @@ public:
     const std::string& text() const { return m_strText; }
 
     static constexpr eng::Color3B kRight{113, 187, 107}, kWrong{238, 43, 42};
-    static constexpr eng::Color3B kPressedTint{221, 222, 226};
     static constexpr float kPulse = 1.15f, kPulseHalf = 0.2f, kFade = 0.5f;
 
 private:
