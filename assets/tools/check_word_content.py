@@ -131,15 +131,17 @@ def check_dictionary(dictionary, expected, P, minimum=MIN_DICTIONARY, must_accep
 
 # --- skill tables -----------------------------------------------------------------------------------------
 
-def check_skill_table(name, table, segments, strong_game, P):
+def check_skill_table(name, table, segments, strong_game, P, segment_level=None):
     """StartSkill first, then levels 1..10 in order with gapless ranges from 0, the top level reachable by a
-    strong game and open-ended past it; every segment named exists, and every segment is served."""
+    strong game and open-ended past it; every segment named exists, and every segment is served. With
+    segment_level (the mean content level a segment deals), the content a skill level serves never gets
+    easier from one skill level to the next."""
     if not P.need(isinstance(table, dict), f"{name}: not an object"):
         return
     keys = list(table)
     P.need(keys == ["StartSkill"] + [str(k) for k in range(1, LEVELS + 1)], f"{name}: members {keys}")
     P.need(is_int(table.get("StartSkill")) and str(table.get("StartSkill")) in table, f"{name}: bad StartSkill")
-    expect, served = 0, set()
+    expect, served, means = 0, set(), []
     for k in range(1, LEVELS + 1):
         level = table.get(str(k))
         if not P.need(isinstance(level, dict), f"{name}: level {k} missing"):
@@ -153,6 +155,10 @@ def check_skill_table(name, table, segments, strong_game, P):
             missing = [s for s in seg if str(s) not in segments]
             P.need(not missing, f"{name}: level {k} names segments {missing} that do not exist")
             served.update(str(s) for s in seg)
+            if segment_level and not missing:
+                means.append(sum(segment_level(segments[str(s)]) for s in seg) / len(seg))
+    P.need(all(a <= b for a, b in zip(means, means[1:])) and (not means or means[0] < means[-1]),
+           f"{name}: the content levels served do not rise with the skill level: {means}")
     unserved = sorted(set(segments) - served, key=lambda s: (len(s), s))
     P.need(not unserved, f"{name}: segments {unserved} are never chosen")
     last = table[str(LEVELS)]["Ref Score"]
@@ -198,6 +204,8 @@ def check_grow_score(score, P):
     P.need(list(score) == [str(d) for d in range(1, LEVELS + 1)] + ["2LBonus", "3LBonus"],
            f"grow score: members {list(score)}")
     bases = {}
+    P.need(all(isinstance(score.get(str(d)), dict) and list(score[str(d)]) == ["2Letter", "3Letter"]
+               for d in range(1, LEVELS + 1)), "grow score: a level's members are not 2Letter, 3Letter")
     for mode in ("2Letter", "3Letter"):
         vals = [score.get(str(d), {}).get(mode) if isinstance(score.get(str(d)), dict) else None
                 for d in range(1, LEVELS + 1)]
@@ -294,6 +302,11 @@ def check_grow_segments(segment, pools, P):
     return segs
 
 
+def grow_segment_level(entries):
+    """The mean level of a segment's two periods, a three-letter period counting one level harder."""
+    return sum(sum(e[1]) / len(e[1]) + (1 if e[0] == 3 else 0) for e in entries) / len(entries)
+
+
 def check_grow(assets, accepted, common, P):
     score = load(assets, GROW + "Score.json", P)
     segment = load(assets, GROW + "Segment.json", P)
@@ -308,7 +321,7 @@ def check_grow(assets, accepted, common, P):
         bases, tables = scored
         # a strong game: a dozen six-letter words a period, at the top level, with three-letter seeds
         six = grow_points(tables["3Letter"][3], bases["3Letter"][-1])[1]
-        check_skill_table("grow skill table", skill, segs, 2 * 12 * six, P)
+        check_skill_table("grow skill table", skill, segs, 2 * 12 * six, P, grow_segment_level)
 
 
 # --- Anagrams ---------------------------------------------------------------------------------------------
@@ -420,7 +433,8 @@ def check_anagrams(assets, accepted, common, P):
             best = sorted((anagram_points(w, points, factor) for w in shorter), reverse=True)[:20]
             totals.append(sum(best) + anagram_points("".join(entry[1:]).lower(), points, factor))
         strong = sorted(totals)[len(totals) // 2]
-        check_skill_table("anagrams skill table", skill, segs, strong, P)
+        check_skill_table("anagrams skill table", skill, segs, strong, P,
+                          lambda v: sum(v["Difficultly"]) / len(v["Difficultly"]))
 
 
 def main():
