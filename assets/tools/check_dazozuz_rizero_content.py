@@ -384,7 +384,7 @@ def check_rizero(assets, P):
             lines = wrap(medium, shown, SENTENCE_SIZE, SENTENCE_BOX[0])
             height = len(lines) * medium.height * SENTENCE_SIZE
             P.need(height <= SENTENCE_BOX[1], f"{where}: {len(lines)} lines do not fit the sentence box")
-            if answer == "false":
+            if answer == "false" and len(entry) == 6:
                 # the correction is drawn centred over the span without wrapping: it stays on the screen
                 start = s + 1
                 line = next(l for l in lines if l[0] <= start < l[1])
