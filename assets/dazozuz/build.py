@@ -44,11 +44,12 @@ def segments():
 
 
 def skill_table():
-    """A player moves up once the average beats twelve right answers at the level."""
+    """A player moves up once the average beats a number of right answers at the level's points: eight at
+    level 1, one more at each level above, so that the top levels ask for a quick and sure hand."""
     table = {"StartSkill": 1}
     low = 0
     for level in range(1, LEVELS + 1):
-        high = 12 * POINTS[level - 1] - 1 if level < LEVELS else 100000
+        high = (7 + level) * POINTS[level - 1] - 1 if level < LEVELS else 100000
         table[str(level)] = {"Ref Score": [low, high], "Segments": [level, LEVELS + level]}
         low = high + 1
     return table

@@ -43,11 +43,8 @@ def read_table(b):
 
 
 def difficulty_list(level, variant):
-    """Fifteen sentences, each list read once: mostly the level, a few a step below and above. At either end
-    the missing neighbour is the one on the other side, so that no level serves more sentences than it has."""
-    l = level
-    b = level - 1 if level > 1 else level + 1
-    a = level + 1 if level < LEVELS else level - 1
+    """Fifteen sentences, each list read once: mostly the level, a few a step below and above."""
+    b, l, a = max(level - 1, 1), level, min(level + 1, LEVELS)
     if variant == 0:
         return [b, l, a, l, b, l, a, l, l, a, b, l, a, l, l]
     return [l, b, l, a, l, b, l, l, a, l, b, a, l, a, l]

@@ -294,7 +294,8 @@ class Font:
 
 
 def wrap(font, text, size, box_width):
-    """Lines as the label breaks them: after a space once a letter passes the box; (start, end, width)."""
+    """Lines as the label breaks them: after a space once a letter passes the box; (start, end, width).
+    Kerning is left out: in these fonts it mostly narrows a line, so the count errs on the long side."""
     lines, begin, n = [], 0, len(text)
     while begin < n:
         x, width, last_break, width_at_break, cut = 0.0, 0.0, begin, 0.0, n
