@@ -369,9 +369,10 @@ def check_rizero(assets, P):
             if not P.need(0 <= s <= e < len(text), f"{where}: span {s}..{e} outside the sentence"):
                 continue
             span = text[s:e + 1]
-            # the span is whole words: no space at its edges and a word boundary on either side
-            P.need(span.strip() == span and (s == 0 or not text[s - 1].isalnum())
-                   and (e + 1 == len(text) or not text[e + 1].isalnum()), f"{where}: span '{span}' cuts a word")
+            # the span is whole words between spaces: the shown text pads it with one more space on each
+            # side, which would stand apart from a comma or full stop
+            P.need(span.strip() == span and (s == 0 or text[s - 1] == " ") and e + 1 < len(text)
+                   and text[e + 1] == " ", f"{where}: span '{span}' cuts a word or touches punctuation")
             P.need("  " not in text and text[0].isupper() and text[-1] in ".?!", f"{where}: not one tidy sentence")
             if answer == "true":
                 P.need(correction == span, f"{where}: a correct sentence's correction is its span")
