@@ -47,7 +47,9 @@ SYMBOL = 84                  # the tick and cross on the answered cell
 
 # How-to-play pictures, shown at 0.95 above a caption.
 INS_W, INS_H = 540, 470
-INK = "#5c6bc0"
+INK = "#c62828"          # the memory skill's colour
+INS_SCALE = 0.9
+INS_ORIGIN = ((INS_W - (4 * (HEX_W + 6) - 6) * INS_SCALE) / 2, (INS_H - 2.56 * HEX_H * INS_SCALE) / 2)
 
 
 def cell_background():
@@ -89,15 +91,15 @@ def _honeycomb(drawers, placed, scale, ox, oy, right=None):
 
 def first_page(drawers):
     """One picture alone on the board: remember it."""
-    body, cells = _honeycomb(drawers, {5: 3}, 1.05, 20, 40)
+    body, cells = _honeycomb(drawers, {5: 3}, INS_SCALE, *INS_ORIGIN)
     x, y = cells[5]
-    body += draw.ring(x, y, 92, 5, colour=INK, opacity=0.5)
+    body += draw.ring(x, y, 82, 5, colour=INK, opacity=0.5)
     return body
 
 
 def second_page(drawers):
     """The pictures shuffled with one new one, which the player has tapped right."""
-    body, cells = _honeycomb(drawers, {0: 3, 2: 7, 4: 11, 9: 5}, 1.05, 20, 40, right=6)
+    body, cells = _honeycomb(drawers, {0: 3, 2: 7, 4: 11, 9: 5}, INS_SCALE, *INS_ORIGIN, right=6)
     x, y = cells[6]
     body += draw.disc(x + 34, y + 40, 22, fill=INK, opacity=0.35)
     body += draw.disc(x + 34, y + 40, 11, fill=INK)
