@@ -294,7 +294,14 @@ void IV_GamePlayManager::onAnswered(bool right, eng::Vec2 cell) {
     ++m_iIntroduced;
     if (!right) {
         --m_iLives;
-        m_Hearts.show(m_iLives);
+        // Of the first (starting lives) hearts, those still held stay white, the others dim.
+        for (int i = 0; i < m_iStartLives; ++i)
+            if (eng::Sprite* heart = m_Hearts.heart(static_cast<size_t>(i))) {
+                if (i < m_iLives)
+                    heart->setColor(eng::Color3B::WHITE);
+                else
+                    heart->setOpacity(kit::Hearts::kLostOpacity);
+            }
         QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
         if (m_iLives <= 0 && hud && hud->m_pPauseBtn) {
             hud->m_pPauseBtn->setOpacity(kDimmedPause);
