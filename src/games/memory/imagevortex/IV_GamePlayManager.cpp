@@ -395,8 +395,8 @@ void IV_GamePlayManager::setTimer() {
         return;
     // Time is up: the life bonus once, then the end.
     m_bTimedOut = true;
-    m_iLifeBonusAdded = kit::Ending::lifeBonus(m_Round.scores.lifeBonus, m_iLives, me_eiCurrentScore);
-    if (m_iLifeBonusAdded > 0) {
+    if (m_iLives > 0 && me_eiCurrentScore > 0) {
+        m_iLifeBonusAdded = kit::Ending::lifeBonus(m_Round.scores.lifeBonus, m_iLives, me_eiCurrentScore);
         me_eiCurrentScore += m_iLifeBonusAdded;
         StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
     }

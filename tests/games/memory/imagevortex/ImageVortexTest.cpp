@@ -169,6 +169,34 @@ TEST_F(ImageVortexTest, ATimeOutWithNoScoreAddsNoBonus) {
     EXPECT_NE(events().back().find("score=0,score_life_bonus=0,levels_played=1"), std::string::npos);
 }
 
+TEST_F(ImageVortexTest, TheWarningStopsEveryEffectBeforeItsBeepWithSoundOnOrOff) {
+    for (bool sound : {true, false}) {
+        open(kVortexFixture);
+        setting("IsNotFristTimeLaunch", true); // so that the first launch does not turn sound on
+        setting("Sound", sound);
+        startGame(14);
+        ASSERT_TRUE(waitForBoard());
+        manager()->timeBar().setPercentage(85);
+        // What is stopped and played up to the next whole second, in order.
+        std::vector<std::string> heard;
+        for (int i = 0; i < 70; ++i) {
+            auto r = send(R"({"do":"frames","count":1})");
+            if (!r.HasMember("log"))
+                continue;
+            for (const auto& e : r["log"].GetArray())
+                if (e.HasMember("stopSounds"))
+                    heard.push_back("stop");
+                else if (e.HasMember("sound") && e["sound"].IsString())
+                    heard.push_back(e["sound"].GetString());
+        }
+        EXPECT_EQ(heard, sound ? (std::vector<std::string>{"stop", "Sound/BeepLast5Seconds.mp3"})
+                               : (std::vector<std::string>{"stop"}))
+            << "sound " << sound;
+        driver.reset();
+        log.clear();
+    }
+}
+
 TEST_F(ImageVortexTest, BurstsRemoveTheOldestButNeverMoreThanTheBoardHolds) {
     // An upper limit of 1 bursts every round, with boards smaller than a burst can take.
     open(fixtureWithScores(
