@@ -197,6 +197,30 @@ TEST_F(ImageVortexTest, TheWarningStopsEveryEffectBeforeItsBeepWithSoundOnOrOff)
     }
 }
 
+TEST_F(ImageVortexTest, AFullTimeBarKeepsTheFeedbackWhileTheCellsShrink) {
+    for (bool full : {false, true}) {
+        open(kVortexFixture);
+        startGame(14);
+        ASSERT_TRUE(waitForBoard());
+        if (full)
+            manager()->timeBar().setPercentage(100);
+        answer(true);
+        seconds(0.42f); // into the shrink that starts 0.3 s after the tap, before the next whole second
+        ASSERT_NE(manager(), nullptr);
+        float feedback = -1;
+        auto r = send(R"({"do":"look"})");
+        for (const auto& n : r["nodes"].GetArray())
+            if (n.HasMember("image") && std::string(n["image"].GetString()) == "IV_hexagonBg.png" &&
+                n["color"][1].GetInt() == 136)
+                feedback = n["scaleX"].GetFloat();
+        EXPECT_EQ(feedback == 0.8f, full) << "full " << full << ", feedback at " << feedback;
+        for (const auto& cell : manager()->board())
+            EXPECT_LT(cell->picture()->scaleX(), 0.8f);
+        driver.reset();
+        log.clear();
+    }
+}
+
 TEST_F(ImageVortexTest, BurstsRemoveTheOldestButNeverMoreThanTheBoardHolds) {
     // An upper limit of 1 bursts every round, with boards smaller than a burst can take.
     open(fixtureWithScores(
