@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kLargestBoard = 16;
 
-// A member name made of digits only, as a number.
+// A pool's member name: a difficulty written plainly in decimal ("7", not "07" or "+7"), as a number.
 std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
+    if (name.empty() || name.size() > 9 || (name.size() > 1 && name[0] == '0'))
         return std::nullopt;
     for (char c : name)
         if (!std::isdigit(static_cast<unsigned char>(c)))

@@ -187,11 +187,12 @@ void TR_GamePlayManager::changeLifecolor() { m_Hearts.show(m_iLives); }
 float TR_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
 
 std::vector<eng::Node*> TR_GamePlayManager::pausedNodes() const {
+    // Each tile and its colour square (its button is only disabled), and the layer with its timeline.
     std::vector<eng::Node*> nodes;
-    for (const auto& t : m_vTiles)
-        for (eng::Node* n : {static_cast<eng::Node*>(t->button()), static_cast<eng::Node*>(t->menu()),
-                             static_cast<eng::Node*>(t->colourSquare())})
-            nodes.push_back(n);
+    for (const auto& t : m_vTiles) {
+        nodes.push_back(t.get());
+        nodes.push_back(t->colourSquare());
+    }
     nodes.push_back(m_pGameLayer);
     return nodes;
 }

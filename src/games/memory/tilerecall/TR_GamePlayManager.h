@@ -78,6 +78,7 @@ public:
     int level() const { return m_iLevel; }
     int lives() const { return m_iLives; }
     int rotation() const { return m_iRotation; }
+    int secondsPlayed() const { return m_iSeconds; }
     int setId() const { return m_iSetId; }
     int restartLevel() const { return m_iRestartLevel; }
     eng::Sprite* board() const { return m_pBoard; }

@@ -73,6 +73,7 @@ int poolSize(const TR_Content& content, int d) {
     return pool ? static_cast<int>(pool->size()) : 0;
 }
 
+// The single-player composer's report of the tables it filled.
 void printSizes(const TR_Round& r) {
     const auto n = static_cast<unsigned long>(r.levels.size());
     if (n == 0)
@@ -126,7 +127,6 @@ std::optional<TR_Round> TR_Round::fromDocument(const TR_Content& content, const 
         }
         r->levels.push_back(std::move(*l));
     }
-    printSizes(*r);
     return r;
 }
 
@@ -157,7 +157,6 @@ std::optional<TR_Round> TR_Round::atRandom(const TR_Content& content, std::strin
         }
         r->levels.push_back(std::move(*l));
     }
-    printSizes(*r);
     return r;
 }
 

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <set>
 
+#include <unistd.h>
+
 using namespace quibbet::tilerecall;
 
 namespace gametest {
@@ -232,6 +234,52 @@ TEST_F(TileRecallTest, TheReadPositionsMergeTheHostsCopyAndStayInTheirPools) {
         EXPECT_EQ((std::vector<int>{l[0].position, l[1].position, l[2].position}), c.positions) << c.host;
         EXPECT_EQ(manager()->readPositions()->passes(0, 3), c.passesOf3) << c.host;
     }
+}
+
+// The last life goes while the time runs out: the time-out ends the game during the board's clearing, and
+// the clearing that follows ends nothing more.
+TEST_F(TileRecallTest, TheLastLifeLostAsTheTimeRunsOutEndsTheGameOnce) {
+    open(kTilesFixture);
+    startGame(11);
+    ASSERT_TRUE(waitForTaps());
+    for (int tag : pattern())
+        tapTile(tag);
+    for (int lost = 0; lost < 2; ++lost) {
+        ASSERT_TRUE(waitForTaps());
+        tapTile(blanks()[0]);
+    }
+    ASSERT_TRUE(waitForTaps());
+    while (manager()->secondsPlayed() < 19)
+        frames(1);
+    seconds(0.6f);
+    tapTile(blanks()[0]);
+    ASSERT_EQ(manager()->lives(), 0);
+    seconds(3);
+
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args[0], "10");
+    const auto ev = events();
+    ASSERT_EQ(ev.size(), 8u);
+    EXPECT_EQ(ev[5], "game_completed:game_id=11,attempt_no=0");
+    EXPECT_NE(ev[6].find(",time=20,lives_saved=0,success=1"), std::string::npos) << ev[6];
+    EXPECT_EQ(ev[7], "game_score:game_id=11,attempt_no=0,score=10,score_life_bonus=0,levels_played=4");
+}
+
+// A pool is the member named by its difficulty in plain decimal; "01" names no pool.
+TEST_F(TileRecallTest, APoolIsFoundByItsPlainNumber) {
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-tr-pools-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kTilesFixture, copy, std::filesystem::copy_options::recursive);
+    const std::string file = (copy / kContentFile).string();
+    std::string text = *eng::files::read(file);
+    text.replace(text.find("\"1\":"), 0, R"("01":[[[901,[3,1,2]]],[[902,[3,1,2]]],[[903,[3,1,2]]]],)");
+    eng::files::writeAtomic(file, text);
+    open(copy.string());
+    startGame(11);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->levels()[0].contentId, 102);
+    EXPECT_EQ(manager()->levels()[3].contentId, 111);
+    std::filesystem::remove_all(copy);
 }
 
 TEST_F(TileRecallTest, ADamagedFileLeavesForHomeWithNoScore) {
