@@ -2,6 +2,7 @@
 // round chooser does the drawing.
 
 #include "games/memory/imagevortex/IV_Content.h"
+#include "games/memory/tilerecall/TR_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
@@ -15,4 +16,5 @@ const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDat
 const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultiplayerGameDataForOddOneOut);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
 const RoundCreatorRegistration kImageVortex(14, &quibbet::imagevortex::createMultiplayerDataForSpotNew);
+const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMultiplayerDataForTileRecall);
 } // namespace

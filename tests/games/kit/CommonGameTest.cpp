@@ -32,6 +32,7 @@ std::string seriesQuestions();
 std::string errorsQuestions();
 std::string oddOneOutQuestions();
 std::string imageVortexQuestions();
+std::string tileRecallQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -40,6 +41,7 @@ const std::vector<GameRow>& gameRows() {
         {5, "games/verbal/errors/fixture", errorsQuestions, true},
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
         {14, "games/memory/imagevortex/fixture", imageVortexQuestions, false, 2.2f},
+        {11, "games/memory/tilerecall/fixture", tileRecallQuestions},
     };
     return rows;
 }
