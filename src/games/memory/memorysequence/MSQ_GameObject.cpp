@@ -71,6 +71,8 @@ void MSQ_GameObject::call_hideFunction() {
 }
 
 void MSQ_GameObject::setColorOfTheObject() {
+    // Edge-on: the number goes under the cover and stays out of sight until the tile turns back.
+    label()->setVisible(false);
     cover()->setOpacity(0);
     cover()->setVisible(true);
     cover()->runAction(eng::fadeIn(kCoverFade));
@@ -91,6 +93,7 @@ void MSQ_GameObject::btn_Touched() {
 }
 
 void MSQ_GameObject::show_Correct_AnsweredData() {
+    label()->setVisible(true);
     button()->runAction(eng::turnTo(kRevealTurn, button()->turn() + 180));
     cover()->runAction(eng::fadeOut(kRevealTurn));
     button()->runAction(eng::sequence(eng::delay(kShrinkAfter), eng::scaleTo(kShrink, 0)));
@@ -107,6 +110,7 @@ void MSQ_GameObject::RemoveFromArray() {
 }
 
 void MSQ_GameObject::turnShowing(float turnSeconds, float fadeSeconds, float waitBeforeShrink) {
+    label()->setVisible(true);
     button()->runAction(eng::turnTo(turnSeconds, button()->turn() + 180));
     if (cover()->isVisible())
         cover()->runAction(eng::fadeOut(fadeSeconds));
