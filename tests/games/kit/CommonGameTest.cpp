@@ -29,6 +29,8 @@ std::string analogyQuestions();
 std::string seriesQuestions();
 std::string errorsQuestions();
 std::string oddOneOutQuestions();
+std::string sequenceQuestions();
+std::string memorySequenceQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -36,6 +38,8 @@ const std::vector<GameRow>& gameRows() {
         {32, "games/verbal/seriescompletion/fixture", seriesQuestions},
         {5, "games/verbal/errors/fixture", errorsQuestions, true},
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
+        {6, "games/memory/sequence/fixture", sequenceQuestions},
+        {13, "games/memory/memorysequence/fixture", memorySequenceQuestions},
     };
     return rows;
 }

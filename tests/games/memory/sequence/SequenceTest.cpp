@@ -61,7 +61,10 @@ protected:
     }
     /// Plays one round right (every circle in order) or wrong (the last circle of the order first).
     void playRound(bool right) {
-        ASSERT_TRUE(waitForTouch());
+        if (!waitForTouch(10)) {
+            EXPECT_FALSE(manager() && calls("onGameOver").empty()) << "the round never took taps";
+            return;
+        }
         const std::vector<int> order = manager()->order().expected();
         if (right) {
             for (int n : order) {
@@ -262,6 +265,42 @@ TEST_F(SequenceTest, TheCreatorWritesOneRowPerRound) {
     std::sort(first.begin(), first.end());
     EXPECT_EQ(first, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(std::string(r["result"].GetString()).find(R"({"segment_Index":[1],"Switch_State":[)"), 0u);
+}
+
+TEST_F(SequenceTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
+    open("");
+    startGame(6);
+    while (manager() && calls("onGameOver").empty())
+        playRound(true);
+    seconds(2);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_GT(std::stoi(calls("onGameOver")[0].args[0]), 150);
+
+    open("");
+    startGame(6);
+    for (int round = 0; round < 3 && manager(); ++round)
+        playRound(false);
+    seconds(2);
+    ASSERT_EQ(calls("onGameOver").size(), 2u); // the log runs on across both games
+    EXPECT_EQ(calls("onGameOver")[1].args[0], "0");
+}
+
+TEST_F(SequenceTest, ADamagedFileLeavesForHome) { expectDamagedFileLeavesHome(kSequenceFixture, kContentFile, 6); }
+
+/// What a round document fixes: each round's direction and numbers in circle order.
+std::string sequenceQuestions() {
+    auto* scene = dynamic_cast<SQ_GameScene*>(eng::Director::get().runningScene());
+    auto* layer = scene ? dynamic_cast<SQ_GameLayer*>(scene->gameLayer()) : nullptr;
+    if (!layer || !layer->getGamePlayManager())
+        return "";
+    std::string out;
+    for (const SQ_Row& r : layer->getGamePlayManager()->game().rows) {
+        out += r.descending ? "D" : "A";
+        for (int n : r.numbers)
+            out += ',' + std::to_string(n);
+        out += " ";
+    }
+    return out;
 }
 
 } // namespace gametest
