@@ -29,6 +29,7 @@ constexpr const char* kRightSound = "Sound/PopAll/43563251_menu-button-click-pop
 constexpr const char* kLastSound = "Sound/PopAll/Sparkle Pop Bonus_LevelComplete_1.mp3";
 constexpr const char* kWrongSound = "Sound/PopAll/Positive Pop Remove_wrongAnswer_1.mp3";
 constexpr int kTimeBarZ = 1, kScoreZ = 2, kBurstZ = 10, kHeartZ = 200, kHeartSlots = 10;
+constexpr float kScoreSize = 42.624f;
 constexpr float kStagger = 0.1f, kBurstRadius = 82;
 constexpr int kBurstCount = 10;
 constexpr float kWonWait = 0.1f, kLostShowWait = 0.3f, kLostRemoveWait = 0.7f;
@@ -40,7 +41,7 @@ GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
 MSQ_GamePlayManager::MSQ_GamePlayManager(MSQ_GameLayer* layer) : m_pGameLayer(layer) {
     me_eiCurrentScore = 0;
-    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ);
+    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kScoreSize);
     parseGridExclusion();
     EventManager::getInstance()->startTimerforwholeGame();
     EventManager::getInstance()->startTimer();

@@ -31,6 +31,7 @@ constexpr const char* kRightSound = "Sound/SequenceSounds/0552631_RightAttempt_1
 constexpr const char* kLastSound = "Sound/SequenceSounds/Correct Answer 3_LevelComplete_1.mp3";
 constexpr const char* kWrongSound = "Sound/SequenceSounds/Switch Click Button 03_WrongAttempt_1.mp3";
 constexpr int kLabelZ = 4, kTimeBarZ = 1, kScoreZ = 2, kBurstZ = 10, kHeartZ = 200, kHeartSlots = 10;
+constexpr float kScoreSize = 42.624f;
 constexpr float kFirstRoundWait = 0.6f, kLabelFirstMove = 0.5f, kLabelMove = 0.3f;
 constexpr float kStagger = 0.1f, kTouchPerCircle = 0.15f;
 constexpr float kRightFade = 0.2f, kRemoveWait = 0.25f, kBurstRadius = 80;
@@ -292,7 +293,7 @@ void SQ_GamePlayManager::setScore() {
 // --- The skeleton's pieces ---------------------------------------------------------------------------------------
 
 void SQ_GamePlayManager::CreateTimerLabel() {
-    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ);
+    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kScoreSize);
     m_TimeBar.create(m_pGameLayer, kTimeBarZ);
     m_bTimerRunning = true;
 }
