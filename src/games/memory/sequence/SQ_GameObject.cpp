@@ -39,6 +39,8 @@ void SQ_GameObject::fadeInObj(bool last, float delay) {
                                           eng::call([layer = m_pLayer] { kit::enterPlay(layer->getHudLayerPtr()); })));
 }
 
+void SQ_GameObject::enableGp() { kit::enterPlay(m_pLayer->getHudLayerPtr()); }
+
 void SQ_GameObject::sq_tileAppearanceSound() { numbergrid::playEffect(kAppearSound); }
 
 void SQ_GameObject::Btn() {

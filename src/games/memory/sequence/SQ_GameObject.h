@@ -21,6 +21,8 @@ public:
     /// A right tap: the circle fades and shrinks in `seconds`.
     void fadeOutObj(float seconds);
     void SetEnableObj(bool enabled);
+    /// Play goes on (unless a pop-up is open or the game is over).
+    void enableGp();
     void sq_tileAppearanceSound();
     void Btn();
 
