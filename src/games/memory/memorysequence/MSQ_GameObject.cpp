@@ -118,7 +118,10 @@ void MSQ_GameObject::turnShowing(float turnSeconds, float fadeSeconds, float wai
     button()->runAction(eng::sequence(eng::delay(waitBeforeShrink), eng::scaleTo(kLostShrink, 0)));
 }
 
-void MSQ_GameObject::forWrongdata() { turnShowing(kWrongTurn, kWrongFade, kWrongShrinkAfter); }
+void MSQ_GameObject::forWrongdata() {
+    turnShowing(kWrongTurn, kWrongFade, kWrongShrinkAfter);
+    shake(kWrongTurn);
+}
 
 void MSQ_GameObject::makeWrongOptionVisible() { turnShowing(kLostTurn, kLostFade, kLostShrinkAfter); }
 
