@@ -79,10 +79,14 @@ SQ_GamePlayManager::~SQ_GamePlayManager() { m_vCircles.clear(); }
 void SQ_GamePlayManager::parseGridExclusion() { m_Layouts.load(); }
 
 namespace {
-/// A game needs rounds, lives and time; anything less is damaged content.
+/// A game needs rounds with numbers, lives and time; anything less is damaged content.
 const char* unplayable(const SQ_Content& content, const SQ_Game& game) {
     if (game.rows.empty())
         return content.segment(game.segment) ? kContentFile : kSegmentFile;
+    // A round without circles could never be won or lost.
+    for (const SQ_Row& r : game.rows)
+        if (r.numbers.empty())
+            return kContentFile;
     if (content.lives < 1 || content.gameTime <= 0)
         return kContentFile;
     return nullptr;

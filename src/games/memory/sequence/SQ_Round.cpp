@@ -120,10 +120,11 @@ SQ_Game SQ_Game::compose(const SQ_Content& content, int segment, std::optional<i
                          const kit::RoundDocument* document, bool shuffled) {
     SQ_Game game;
     game.segment = segment;
+    // The start direction is drawn even for a segment the file lacks: the draw belongs to every composition.
+    game.startDirection = startDirection ? *startDirection : eng::random::range(0, 1);
     const SQ_Segment* seg = content.segment(segment);
     if (!seg)
         return game;
-    game.startDirection = startDirection ? *startDirection : eng::random::range(0, 1);
     std::vector<bool> hasSets;
     for (int d : seg->difficulties)
         hasSets.push_back(content.sets.count(d) > 0);
@@ -152,7 +153,11 @@ SQ_Game SQ_Game::compose(const SQ_Content& content, int segment, std::optional<i
 }
 
 SQ_Game SQ_Game::fromDocument(const SQ_Content& content, const kit::RoundDocument& document, int segment) {
-    if (std::optional<int> s = document.firstInt("segment_Index"); s && content.segment(*s))
+    // A document without a segment names segment 0; one the segment file lacks leaves this device's own.
+    std::optional<int> s = document.firstInt("segment_Index");
+    if (!s && document.length("segment_Index") == 0)
+        s = 0;
+    if (s && content.segment(*s))
         segment = *s;
     std::optional<int> direction;
     if (std::optional<int> d = document.firstInt("Switch_State"))

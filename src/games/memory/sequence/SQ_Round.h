@@ -64,8 +64,9 @@ struct SQ_Game {
     /// otherwise. `shuffled`: each draw's numbers are put in random order once more (the two-player way).
     static SQ_Game compose(const SQ_Content& content, int segment, std::optional<int> startDirection = std::nullopt,
                            const kit::RoundDocument* document = nullptr, bool shuffled = false);
-    /// The game another device's document fixes: its segment where the segment file has it (else `segment`),
-    /// its start direction where it is an int (else drawn), its numbers round by round.
+    /// The game another device's document fixes: its segment where the segment file has it (a document
+    /// without one names segment 0; else `segment`), its start direction where it is an int (else drawn),
+    /// its numbers round by round.
     static SQ_Game fromDocument(const SQ_Content& content, const kit::RoundDocument& document, int segment);
 
     /// {"segment_Index":[s],"Switch_State":[d],"m_iRangeData_Array":[[...],...]}.

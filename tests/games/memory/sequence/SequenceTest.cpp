@@ -15,6 +15,8 @@
 #include "shell/Json.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 
 using namespace quibbet::sequence;
 namespace grid = quibbet::numbergrid;
@@ -226,6 +228,49 @@ TEST_F(SequenceTest, AnotherDevicesDocumentIsCheckedRoundByRound) {
         EXPECT_EQ(again.rows[i].descending, drawn.rows[i].descending);
     }
     EXPECT_EQ(drawn.document().substr(0, 30), R"({"segment_Index":[1],"Switch_S)");
+}
+
+TEST_F(SequenceTest, CompositionFallBacks) {
+    open(kSequenceFixture);
+    std::string failed;
+    std::optional<SQ_Content> content = SQ_Content::load(&failed);
+    ASSERT_TRUE(content) << failed;
+    // A document that names no segment plays segment 0 when the segment file has one.
+    content->segments[0] = {{}, {3}};
+    for (const char* text :
+         {R"({"m_iRangeData_Array":[[4,5]]})", R"({"segment_Index":[],"m_iRangeData_Array":[[4,5]]})"}) {
+        const SQ_Game g = SQ_Game::fromDocument(*content, *kit_read(text), 1);
+        EXPECT_EQ(g.segment, 0) << text;
+        ASSERT_EQ(g.rows.size(), 1u) << text;
+        EXPECT_EQ(g.rows[0].numbers, (std::vector<int>{4, 5}));
+        EXPECT_EQ(g.rows[0].difficulty, 3);
+    }
+    // A segment the file lacks has no rounds, but its start direction is still drawn.
+    bool seen[2] = {false, false};
+    for (int i = 0; i < 40; ++i) {
+        const SQ_Game g = SQ_Game::compose(*content, 9);
+        EXPECT_TRUE(g.rows.empty());
+        seen[g.startDirection == 1] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(SequenceTest, ASetWithoutRangesLeavesForHome) {
+    // Its round would have no circle to tap, so it could be neither won nor lost.
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-sq-empty-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(broken);
+    std::filesystem::create_directories(broken);
+    std::filesystem::copy(kSequenceFixture, broken, std::filesystem::copy_options::recursive);
+    eng::files::writeAtomic(
+        (broken / kContentFile).string(),
+        R"({"TotalLifes":[3],"GameTime":[20],"LifeBonus":[15,10,5],"1":[[101]],"2":[[201,[2,10,11]]],)"
+        R"("3":[[301,[4,20,23]]]})");
+    open(broken.string());
+    startGame(6);
+    seconds(2);
+    EXPECT_TRUE(calls("onGameOver").empty());
+    EXPECT_EQ(calls("gotoHome").size(), 1u);
+    std::filesystem::remove_all(broken);
 }
 
 TEST_F(SequenceTest, LayoutsCellsAndTheOrderCheck) {
