@@ -160,9 +160,14 @@ MSQ_Game MSQ_Game::composeForTwo(const MSQ_Content& content, const kit::RoundDoc
         return game;
     const int sets = static_cast<int>(content.sets.size());
     std::optional<int> given = document ? document->lastInt("Cont_Set_Index") : std::nullopt;
+    // A document that names no set means the first one.
+    if (document && !given && document->length("Cont_Set_Index") == 0)
+        given = 0;
     game.setPosition = given && *given >= 0 && *given < sets ? *given : drawSet(content);
     const MSQ_Set& set = content.sets[static_cast<size_t>(game.setPosition)];
-    game.levels = set.levels();
+    // The level list belongs to a set drawn here; a document's round leaves it empty.
+    if (!document)
+        game.levels = set.levels();
 
     // Each entry's rounds, counted by the entry itself, with the entry's level, show-time factor and points.
     struct Planned {

@@ -67,8 +67,8 @@ struct MSQ_Game {
     /// The single-player game: a set drawn at random, a level's rounds counted by the set's entry at the
     /// level's own place.
     static MSQ_Game compose(const MSQ_Content& content);
-    /// The two-player game: a set drawn at random, or the one another device's document names (its numbers
-    /// taken round by round where they can be used, drawn otherwise).
+    /// The two-player game: a set drawn at random, or the one another device's document names (the first
+    /// when it names none; its numbers taken round by round where they can be used, drawn otherwise).
     static MSQ_Game composeForTwo(const MSQ_Content& content, const kit::RoundDocument* document);
 
     /// {"Cont_Set_Index":[e],"m_Random_Data_Array":[[...],...]}.

@@ -205,8 +205,20 @@ TEST_F(MemorySequenceTest, RoundsComeFromTheSetAndFromAnotherDevicesDocument) {
     EXPECT_EQ(two.rows[2].points, 20);
     EXPECT_EQ(two.rows[3].numbers, (std::vector<int>{9}));
     EXPECT_EQ(two.rows[3].flipFactor, 1.0f);
+    // A document that names no set plays the first; the level list is only filled for a set drawn here.
+    content->sets.push_back({8, {{3, 1}}});
+    const auto noSet = quibbet::kit::RoundDocument::read(R"({"m_Random_Data_Array":[[3,1,2]]})");
+    ASSERT_TRUE(noSet);
+    for (int i = 0; i < 20; ++i) {
+        const MSQ_Game first = MSQ_Game::composeForTwo(*content, &*noSet);
+        EXPECT_EQ(first.setPosition, 0);
+        EXPECT_TRUE(first.levels.empty());
+        EXPECT_EQ(first.rows.size(), 4u);
+    }
+    content->sets.pop_back();
     // A document of our own reads back the same.
     const MSQ_Game mine = MSQ_Game::composeForTwo(*content, nullptr);
+    EXPECT_EQ(mine.levels, (std::vector<int>{1, 2, 3}));
     const auto mineDoc = quibbet::kit::RoundDocument::read(mine.document());
     ASSERT_TRUE(mineDoc);
     const MSQ_Game back = MSQ_Game::composeForTwo(*content, &*mineDoc);
