@@ -2,6 +2,8 @@
 // round chooser does the drawing.
 
 #include "games/memory/imagevortex/IV_Content.h"
+#include "games/memory/memorysequence/MSQ_Round.h"
+#include "games/memory/sequence/SQ_Round.h"
 #include "games/memory/tilerecall/TR_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
@@ -17,4 +19,6 @@ const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultipl
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
 const RoundCreatorRegistration kImageVortex(14, &quibbet::imagevortex::createMultiplayerDataForSpotNew);
 const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMultiplayerDataForTileRecall);
+const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
+const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 } // namespace

@@ -33,6 +33,8 @@ std::string errorsQuestions();
 std::string oddOneOutQuestions();
 std::string imageVortexQuestions();
 std::string tileRecallQuestions();
+std::string sequenceQuestions();
+std::string memorySequenceQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -42,6 +44,8 @@ const std::vector<GameRow>& gameRows() {
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
         {14, "games/memory/imagevortex/fixture", imageVortexQuestions, false, 2.2f},
         {11, "games/memory/tilerecall/fixture", tileRecallQuestions},
+        {6, "games/memory/sequence/fixture", sequenceQuestions},
+        {13, "games/memory/memorysequence/fixture", memorySequenceQuestions},
     };
     return rows;
 }
