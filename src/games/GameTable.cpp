@@ -7,6 +7,7 @@
 
 #include "games/GameTable.h"
 
+#include "games/memory/zozarevizi/TT_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
@@ -35,6 +36,7 @@ std::vector<SceneRow> builtInScenes() {
         {"SC_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<seriescompletion::SC_GameScene>()); }},
         {"Errors_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<errors::Errors_GameScene>()); }},
         {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
+        {"TT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zozarevizi::TT_GameScene>()); }},
     };
 }
 

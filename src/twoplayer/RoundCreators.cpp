@@ -1,6 +1,7 @@
 // The round creators that answer the host's requests for a two-player round, one per game id; each game's
 // round chooser does the drawing.
 
+#include "games/memory/zozarevizi/TT_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
@@ -13,4 +14,5 @@ const RoundCreatorRegistration kSeries(32, &quibbet::seriescompletion::createMul
 const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDataForErrors);
 const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultiplayerGameDataForOddOneOut);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
+const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
 } // namespace
