@@ -16,14 +16,14 @@ inline constexpr const char* kGroupFile = "Jsons/ZozarEvizi/TT_GameData.json";
 
 /// One variant row of a level: what the tiles of a round are and how fast the round runs.
 struct TT_Row {
-    int difficulty = 1;  ///< into the points; also what the events report for the level
-    int coloured = 1;    ///< tiles shown in colour
-    int white = 0;       ///< tiles shown white
-    float reveal = 1;    ///< the look lasts this times the content's flip time start
-    float moveTime = 1;  ///< seconds of the move
+    int difficulty = 1;          ///< into the points; also what the events report for the level
+    int coloured = 1;            ///< tiles shown in colour
+    int white = 0;               ///< tiles shown white
+    float reveal = 1;            ///< the look lasts this times the content's flip time start
+    float moveTime = 1;          ///< seconds of the move
     std::vector<int> moveCounts; ///< one is drawn per level
-    int grid = 1;        ///< 1-based, into the grid shapes and the built-in grid table
-    std::vector<int> extra; ///< positions 7 and on, carried along unread
+    int grid = 1;                ///< 1-based, into the grid shapes and the built-in grid table
+    std::vector<int> extra;      ///< positions 7 and on, carried along unread
 };
 
 struct TT_Content {

@@ -129,8 +129,7 @@ void TT_GamePlayManager::composeDataForMultiPlayer() {
 }
 
 void TT_GamePlayManager::LoadData() {
-    const std::vector<int>& item =
-        m_vLevelList[static_cast<size_t>(m_iLevelIndex)][static_cast<size_t>(m_iItemIndex)];
+    const std::vector<int>& item = m_vLevelList[static_cast<size_t>(m_iLevelIndex)][static_cast<size_t>(m_iItemIndex)];
     const int g = item[4];
     const std::vector<int>& shape = m_vGridShapes[static_cast<size_t>(g - 1)];
     int width = kOtherWidth, height = kOtherHeight;
@@ -188,8 +187,7 @@ void TT_GamePlayManager::createGamePlayData() {
         const int tag = coloured ? TT_GameObject::kColouredTag : TT_GameObject::kWhiteTag;
         if (coloured)
             m_iColouredTag = tag;
-        m_vTiles.push_back(eng::make<TT_GameObject>(m_pGameLayer, tag,
-                                                    m_vCellPositions[static_cast<size_t>(cells[j])],
+        m_vTiles.push_back(eng::make<TT_GameObject>(m_pGameLayer, tag, m_vCellPositions[static_cast<size_t>(cells[j])],
                                                     coloured ? me_eColorStartPagesPrim : eng::Color3B::WHITE,
                                                     m_fTileScale));
     }
@@ -375,8 +373,9 @@ void TT_GamePlayManager::AnsweredRight() {
     postEventAnalyticsForContentDifficulty(1);
     ++m_iRoundsAnswered;
     m_iRightTaps = 0;
-    m_pGameLayer->runAction(eng::sequence(eng::delay(kRightDisappear), eng::call([this] { onAnsweredDisappearObjects(); }),
-                                          eng::delay(kRemoveAfter), eng::call([this] { onAnsweredRemoveObjects(); })));
+    m_pGameLayer->runAction(eng::sequence(eng::delay(kRightDisappear),
+                                          eng::call([this] { onAnsweredDisappearObjects(); }), eng::delay(kRemoveAfter),
+                                          eng::call([this] { onAnsweredRemoveObjects(); })));
 }
 
 void TT_GamePlayManager::AnsweredWrong() {
@@ -388,8 +387,9 @@ void TT_GamePlayManager::AnsweredWrong() {
         hud->m_pPauseBtn->setEnabled(false);
     }
     m_bRoundInput = false;
-    m_pGameLayer->runAction(eng::sequence(eng::delay(kWrongDisappear), eng::call([this] { onAnsweredDisappearObjects(); }),
-                                          eng::delay(kRemoveAfter), eng::call([this] { onAnsweredRemoveObjects(); })));
+    m_pGameLayer->runAction(eng::sequence(eng::delay(kWrongDisappear),
+                                          eng::call([this] { onAnsweredDisappearObjects(); }), eng::delay(kRemoveAfter),
+                                          eng::call([this] { onAnsweredRemoveObjects(); })));
     postEventAnalyticsForContentDifficulty(0);
     ++m_iRoundsAnswered;
     m_iRightTaps = 0;
@@ -400,8 +400,7 @@ void TT_GamePlayManager::AnsweredWrong() {
 }
 
 void TT_GamePlayManager::updateScore() {
-    const std::vector<int>& item =
-        m_vLevelList[static_cast<size_t>(m_iLevelIndex)][static_cast<size_t>(m_iItemIndex)];
+    const std::vector<int>& item = m_vLevelList[static_cast<size_t>(m_iLevelIndex)][static_cast<size_t>(m_iItemIndex)];
     m_Score.award(kit::tableAt(m_vScores, static_cast<long>(item[0]) - 1));
 }
 

@@ -80,8 +80,8 @@ protected:
     /// A copy of the fixture with its level table replaced.
     std::string fixtureWithContent(const std::string& content) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto copy = std::filesystem::temp_directory_path() /
-                          ("qb-tt-" + std::to_string(::getpid()) + "-" + info->name());
+        const auto copy =
+            std::filesystem::temp_directory_path() / ("qb-tt-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(copy);
         std::filesystem::copy(kFixture, copy, std::filesystem::copy_options::recursive);
         eng::files::writeAtomic((copy / "Jsons/ZozarEvizi/TT_Content.json").string(), content);
@@ -301,8 +301,8 @@ TEST_F(ZozarEviziTest, MovesGoToFreeCellsAndACrowdedGridNeverHangs) {
 }
 
 TEST_F(ZozarEviziTest, ADamagedFileLeavesForHome) {
-    for (const char* file : {"Jsons/ZozarEvizi/Score.json", "Jsons/ZozarEvizi/TT_Content.json",
-                             "Jsons/ZozarEvizi/TT_GameData.json"}) {
+    for (const char* file :
+         {"Jsons/ZozarEvizi/Score.json", "Jsons/ZozarEvizi/TT_Content.json", "Jsons/ZozarEvizi/TT_GameData.json"}) {
         expectDamagedFileLeavesHome(kFixture, file, 21);
         TearDown();
         log.clear();
@@ -331,17 +331,38 @@ TEST_F(ZozarEviziTest, ContentThatCannotBePlayedLeavesForHome) {
     }
 }
 
+TEST_F(ZozarEviziTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEnds) {
+    open("");
+    startGame(21);
+    const std::vector<int> levels = playGame(true);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_GE(levels.size(), 15u);
+    EXPECT_GE(std::stoi(calls("onGameOver")[0].args[0]), 300);
+    EXPECT_TRUE(calls("missing").empty());
+    TearDown();
+    log.clear();
+
+    open("", 11);
+    startGame(21);
+    EXPECT_EQ(playGame(false).size(), 3u);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args[0], "0");
+    EXPECT_TRUE(calls("missing").empty());
+}
+
 // --- Two players ----------------------------------------------------------------------------------------------
 
 TEST_F(ZozarEviziTest, AHostDocumentIsReadEntryByEntry) {
     struct Case {
         const char* document;
-        int group;                     // -1: any group
-        std::vector<int> rows;         // -1: any row of that level
+        int group;             // -1: any group
+        std::vector<int> rows; // -1: any row of that level
     };
     const Case cases[] = {
         {R"({"ContentSet_GroupIndex":[1],"ContentIds":[0,1,1,0]})", 1, {0, 1, 1, 0}},
-        {R"({"ContentSet_GroupIndex":[0,1],"ContentIds":[1,0,0,1]})", 1, {0, 0, 0, 1}}, // the last group counts; 3 has one row
+        {R"({"ContentSet_GroupIndex":[0,1],"ContentIds":[1,0,0,1]})",
+         1,
+         {0, 0, 0, 1}}, // the last group counts; 3 has one row
         {R"({"ContentSet_GroupIndex":[99],"ContentIds":[0,0,0,0,0]})", -1, {}},
         {R"({"ContentIds":[1,1,0]})", 0, {1, 1, 0}},
         {R"({"ContentSet_GroupIndex":[0],"ContentIds":[7,"x"]})", 0, {-1, -1, 0}},
