@@ -148,7 +148,7 @@ TILES = [0, 2, 5, 7, 8, 11, 13, 16]
 COLOURED = [2, 8, 13]
 MOVES = {8: 10, 13: 14}            # a coloured tile and where it goes
 AFTER = [0, 2, 5, 7, 10, 11, 14, 16]
-FOUND_AFTER = [2, 10]
+FOUND_AFTER = [2, 10, 14]     # the last one under the finger
 
 
 def page(kind):
@@ -178,7 +178,7 @@ def page(kind):
             ux, uy = (x2 - x1) / length, (y2 - y1) / length
             body += draw.arrow(x1 + ux * 40, y1 + uy * 40, x2 - ux * 60, y2 - uy * 60, 12, 34, colour=INK)
     if kind == 4:
-        x, y = cells[FOUND_AFTER[-1]]
+        x, y = cells[FOUND_AFTER[1]]
         for k in range(10):
             a = k * 2 * math.pi / 10
             body += draw.disc(x + 125 * math.cos(a), y + 125 * math.sin(a), 9, fill=PRIMARY, opacity=0.8)
