@@ -94,10 +94,8 @@ RIM = 7
 INS_W, INS_H = 1100, 860
 INK = "#212121"
 PAPER = "#fafafa"
-PRIMARY = "#3f6fb6"
-DARK = "#2b4f86"
-MISSED = "#b4c6e2"
-WRONG = "#3f6fb6"
+PRIMARY = "#c62828"   # the memory skill's colour
+DARK = "#8b1c1c"
 
 
 def tile_fill():
