@@ -76,7 +76,7 @@ std::optional<TT_Content> TT_Content::load(std::string* failed, bool withScores)
     const json::Value shapes = root["GridSize"];
     for (size_t i = 0; i < shapes.size() && shapes.isArray(); ++i) {
         std::vector<int> shape = shapes[i].intList();
-        if (shape.size() < 2 || shape[0] < 1 || shape[1] < 2)
+        if (shape.size() < 2 || shape[0] < 1 || shape[1] < 1)
             return fail(kContentFile);
         shape.resize(2);
         c.gridShapes.push_back(shape);
