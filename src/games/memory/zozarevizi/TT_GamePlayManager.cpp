@@ -226,12 +226,6 @@ void TT_GamePlayManager::createGamePlayData() {
     m_bRoundInput = true;
     const float reveal = m_vRevealFactor[static_cast<size_t>(m_iLevelIndex)] * m_fFlipTimeStart;
     m_pGameLayer->runAction(eng::sequence(eng::delay(reveal), eng::call([this] { position_Change(); })));
-    // Tiles that arrive while the game is held wait with the rest.
-    if (m_Freezer.frozen())
-        for (const auto& t : m_vTiles)
-            for (eng::Node* n : t->nodes())
-                if (n)
-                    n->pause();
 }
 
 // --- The skeleton's pieces ---------------------------------------------------------------------------------

@@ -177,7 +177,8 @@ TEST_F(ZozarEviziTest, AWhiteTapEndsTheRoundAndShowsTheMissedColoursFaintly) {
         send(std::string(R"({"do":"touch","phase":")") + phase + R"(","x":)" + std::to_string(p.x) + R"(,"y":)" +
              std::to_string(p.y) + "}");
     bool vibrated = false;
-    for (const auto& e : send(R"({"do":"frames","count":1})")["log"].GetArray())
+    const rapidjson::Document step = send(R"({"do":"frames","count":1})");
+    for (const auto& e : step["log"].GetArray())
         vibrated |= e.HasMember("vibrate");
     EXPECT_TRUE(vibrated);
     EXPECT_EQ(manager()->lives(), 2);
