@@ -77,14 +77,16 @@ protected:
         seconds(2);
         return levels;
     }
-    /// A copy of the fixture with its level table replaced.
-    std::string fixtureWithContent(const std::string& content) {
+    /// A copy of the fixture with its level table, and its groups when given, replaced.
+    std::string fixtureWithContent(const std::string& content, const std::string& groups = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const auto copy =
             std::filesystem::temp_directory_path() / ("qb-tt-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(copy);
         std::filesystem::copy(kFixture, copy, std::filesystem::copy_options::recursive);
         eng::files::writeAtomic((copy / "Jsons/ZozarEvizi/TT_Content.json").string(), content);
+        if (!groups.empty())
+            eng::files::writeAtomic((copy / "Jsons/ZozarEvizi/TT_GameData.json").string(), groups);
         copies.push_back(copy);
         return copy.string();
     }
@@ -123,6 +125,41 @@ TEST_F(ZozarEviziTest, AGoodPlayerFindsEveryColouredTileUntilTheTimeRunsOut) {
               R"({"ZozarEviziStats":{"Data":[0,0,0,0,0,0,0,0,0,0]}})");
     EXPECT_TRUE(calls("updateUserTracking").empty());
     EXPECT_TRUE(calls("missing").empty());
+}
+
+TEST_F(ZozarEviziTest, PastTheLastLevelOfALongGroupTheLastEightRepeat) {
+    // One group of nine quick levels: after the ninth the game goes back to the second, not the first.
+    open(fixtureWithContent(R"({"TotalLifes":[3],"GameTime":[60],"LifeBonus":[30,20,10],)"
+                            R"("GridSize":[[5,3],[4,5],[5,4],[7,4],[7,5]],"FlipTimeStart":[1.0],)"
+                            R"("1":[[1,1,2,1.5,0.2,[0],1]]})",
+                            "[[1,[1,1,1,1,1,1,1,1,1]]]"));
+    startGame(21);
+    const std::vector<int> levels = playGame(true);
+    ASSERT_GE(levels.size(), 12u);
+    EXPECT_EQ(std::vector<int>(levels.begin(), levels.begin() + 12),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3}));
+}
+
+TEST_F(ZozarEviziTest, ScoresAndBonusesOutsideTheirTablesCountNothing) {
+    // Level 2 names a difficulty past the three points of the score file, and four lives put the
+    // bonus index (3 - lives) below the bonus table.
+    open(fixtureWithContent(R"({"TotalLifes":[4],"GameTime":[30],"LifeBonus":[30,20,10,5],)"
+                            R"("GridSize":[[5,3],[4,5],[5,4],[7,4],[7,5]],"FlipTimeStart":[1.0],)"
+                            R"("1":[[1,2,3,1.0,0.5,[0],1]],"2":[[7,3,3,1.0,0.5,[1],2]],)"
+                            R"("3":[[3,3,4,1.0,0.5,[2],5]]})"));
+    startGame(21);
+    ASSERT_NE(manager(), nullptr);
+    ASSERT_EQ(manager()->groupIndex(), 0); // levels 1, 2, 3
+    EXPECT_EQ(manager()->hearts().count(), 4u);
+    const std::vector<int> levels = playGame(true);
+    ASSERT_FALSE(levels.empty());
+    int expected = 0;
+    for (int l : levels)
+        expected += l == 0 ? 10 : l == 2 ? 20 : 0;
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args[0], std::to_string(expected));
+    EXPECT_NE(events().back().find("score=" + std::to_string(expected) + ",score_life_bonus=0,"), std::string::npos)
+        << events().back();
 }
 
 TEST_F(ZozarEviziTest, EachTapOfARoundSoundsAndTheLastColouredOneScores) {
