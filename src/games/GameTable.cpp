@@ -11,6 +11,7 @@
 #include "games/memory/memorysequence/MSQ_GameScene.h"
 #include "games/memory/sequence/SQ_GameScene.h"
 #include "games/memory/tilerecall/TR_GameScene.h"
+#include "games/memory/zozarevizi/TT_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
@@ -43,6 +44,7 @@ std::vector<SceneRow> builtInScenes() {
         {"TR_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<tilerecall::TR_GameScene>()); }},
         {"SQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<sequence::SQ_GameScene>()); }},
         {"MSQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<memorysequence::MSQ_GameScene>()); }},
+        {"TT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zozarevizi::TT_GameScene>()); }},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "games/memory/memorysequence/MSQ_Round.h"
 #include "games/memory/sequence/SQ_Round.h"
 #include "games/memory/tilerecall/TR_Round.h"
+#include "games/memory/zozarevizi/TT_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
@@ -21,4 +22,5 @@ const RoundCreatorRegistration kImageVortex(14, &quibbet::imagevortex::createMul
 const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMultiplayerDataForTileRecall);
 const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
+const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
 } // namespace

@@ -35,6 +35,7 @@ std::string imageVortexQuestions();
 std::string tileRecallQuestions();
 std::string sequenceQuestions();
 std::string memorySequenceQuestions();
+std::string zozarEviziQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -46,6 +47,7 @@ const std::vector<GameRow>& gameRows() {
         {11, "games/memory/tilerecall/fixture", tileRecallQuestions},
         {6, "games/memory/sequence/fixture", sequenceQuestions},
         {13, "games/memory/memorysequence/fixture", memorySequenceQuestions},
+        {21, "games/memory/zozarevizi/fixture", zozarEviziQuestions},
     };
     return rows;
 }
