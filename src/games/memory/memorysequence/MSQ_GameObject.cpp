@@ -120,7 +120,6 @@ void MSQ_GameObject::turnShowing(float turnSeconds, float fadeSeconds, float wai
 
 void MSQ_GameObject::forWrongdata() {
     turnShowing(kWrongTurn, kWrongFade, kWrongShrinkAfter);
-    shake(kWrongTurn);
 }
 
 void MSQ_GameObject::makeWrongOptionVisible() { turnShowing(kLostTurn, kLostFade, kLostShrinkAfter); }

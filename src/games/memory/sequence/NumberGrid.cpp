@@ -166,13 +166,6 @@ void NumberCircle::appear(float delay, const char* sound) {
                                          eng::easeElasticOut(eng::scaleTo(kGrow, 1.0f, 1.0f * me_fScaleY), kElastic))));
 }
 
-void NumberCircle::shake(float delay) {
-    constexpr float kReach = 10, kStep = 0.05f;
-    button_->runAction(eng::sequence(eng::delay(delay), eng::moveBy(kStep, {kReach, 0}),
-                                     eng::moveBy(2 * kStep, {-2 * kReach, 0}), eng::moveBy(2 * kStep, {2 * kReach, 0}),
-                                     eng::moveBy(kStep, {-kReach, 0})));
-}
-
 void NumberCircle::takeOff() {
     if (eng::Menu* m = menu_.get()) {
         if (button_)

@@ -98,8 +98,6 @@ public:
     /// After `delay`, `sound` (when sound is on) and the entrance: a 0.7 s fade-in while the circle grows
     /// from nothing in 1.2 s with an elastic ease.
     void appear(float delay, const char* sound);
-    /// A short shake from side to side after `delay`: a wrong tap shows by movement as well as by colour.
-    void shake(float delay);
     /// Takes the circle's nodes off the layer.
     void takeOff();
 

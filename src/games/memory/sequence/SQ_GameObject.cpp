@@ -59,7 +59,6 @@ void SQ_GameObject::makeWrongOptionVisible() {
     if (eng::Node* s = button()->selectedImage())
         s->setColor(me_eWrongAnsColor);
     button()->runAction(eng::sequence(eng::delay(kWrongWait), eng::scaleTo(kShrink, 0)));
-    shake(0);
 }
 
 void SQ_GameObject::colorFadeIn() {
