@@ -118,9 +118,7 @@ void MSQ_GameObject::turnShowing(float turnSeconds, float fadeSeconds, float wai
     button()->runAction(eng::sequence(eng::delay(waitBeforeShrink), eng::scaleTo(kLostShrink, 0)));
 }
 
-void MSQ_GameObject::forWrongdata() {
-    turnShowing(kWrongTurn, kWrongFade, kWrongShrinkAfter);
-}
+void MSQ_GameObject::forWrongdata() { turnShowing(kWrongTurn, kWrongFade, kWrongShrinkAfter); }
 
 void MSQ_GameObject::makeWrongOptionVisible() { turnShowing(kLostTurn, kLostFade, kLostShrinkAfter); }
 
