@@ -48,12 +48,12 @@ void GrowScrollObject::jumpBy(eng::Vec2, bool found) {
         if (eng::ListView* list = m->wordList())
             rows = list->items().size();
     const bool high = rows >= kHighJumpFrom;
-    auto swell = eng::easeElasticOut(eng::sequence(eng::scaleTo(kSwellHalf, kSwell, me_fScaleY),
-                                                   eng::scaleTo(kSwellHalf, 1, me_fScaleY)),
-                                     kSwellPeriod);
-    m_pLabel->runAction(eng::sequence(
-        eng::jumpBy(high ? kHighJumpSeconds : kLowJumpSeconds, {0, 0}, high ? kHighJump : kLowJump, 1),
-        eng::together(eng::call([this] { createParticle(); }), swell)));
+    auto swell = eng::easeElasticOut(
+        eng::sequence(eng::scaleTo(kSwellHalf, kSwell, me_fScaleY), eng::scaleTo(kSwellHalf, 1, me_fScaleY)),
+        kSwellPeriod);
+    m_pLabel->runAction(
+        eng::sequence(eng::jumpBy(high ? kHighJumpSeconds : kLowJumpSeconds, {0, 0}, high ? kHighJump : kLowJump, 1),
+                      eng::together(eng::call([this] { createParticle(); }), swell)));
 }
 
 void GrowScrollObject::createParticle() {

@@ -47,8 +47,8 @@ Grow_PeriodEntry periodEntry(const json::Value& v) {
 Grow_Pool readPool(const json::Document& doc) {
     Grow_Pool p;
     const std::vector<int> totals = doc["TotalWords"].intList();
-    const int levels =
-        doc["TotalDiffObjects"].isInt() ? std::max(0, doc["TotalDiffObjects"].asInt()) : static_cast<int>(totals.size());
+    const int levels = doc["TotalDiffObjects"].isInt() ? std::max(0, doc["TotalDiffObjects"].asInt())
+                                                       : static_cast<int>(totals.size());
     for (const auto& [name, value] : doc.root().members())
         if (std::optional<int> d = number(name); d && value.isArray() && !p.seeds.count(*d))
             p.seeds.emplace(*d, value.stringList());

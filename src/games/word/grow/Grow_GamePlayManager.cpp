@@ -110,9 +110,9 @@ Grow_GamePlayManager::Grow_GamePlayManager(Grow_GameLayer* layer) : m_pGameLayer
 }
 
 Grow_GamePlayManager::~Grow_GamePlayManager() {
-    if (m_pWordList) {
-        m_pWordList->removeAllItems();
-        m_pWordList->removeFromParent(true);
+    if (eng::ListView* list = m_wWordList.get()) {
+        list->removeAllItems();
+        list->removeFromParent(true);
     }
 }
 
@@ -228,16 +228,16 @@ void Grow_GamePlayManager::CreateWord(const std::string& seed) {
     m_strSeedWord = m_strTypedWord;
     m_iSeedLength = m_strTypedWord.size();
 
-    auto word = eng::Label::create(m_strTypedWord, kWordFont, m_fStoredFontSize, {}, eng::HAlign::Left,
-                                   eng::VAlign::Center);
+    auto word =
+        eng::Label::create(m_strTypedWord, kWordFont, m_fStoredFontSize, {}, eng::HAlign::Left, eng::VAlign::Center);
     word->setAnchor({0, 0.5f});
     word->setColor(kBlack);
     word->setPosition(kOffScreenX, kWordY);
     m_pWordLabel = word.get();
     m_pGameLayer->addChild(word, kWordZ);
-    m_pWordLabel->runAction(eng::sequence(
-        eng::easeElasticOut(eng::moveTo(kEntrySeconds, {kWordX, kWordY}), kEntryPeriod),
-        eng::call([this] { AfterLetterEnters(); })));
+    m_pWordLabel->runAction(
+        eng::sequence(eng::easeElasticOut(eng::moveTo(kEntrySeconds, {kWordX, kWordY}), kEntryPeriod),
+                      eng::call([this] { AfterLetterEnters(); })));
 
     auto cursor = eng::Label::create("_", kMediumFont, kCursorSize, {}, eng::HAlign::Center, eng::VAlign::Center);
     cursor->setColor(kBlack);
@@ -429,6 +429,7 @@ void Grow_GamePlayManager::CreateScrollingforLabels() {
     list->jumpToTop();
     list->setPosition(kListAt);
     m_pWordList = list.get();
+    m_wWordList = eng::Weak<eng::ListView>(m_pWordList);
     m_pGameLayer->addChild(list, kListZ);
 }
 
@@ -555,7 +556,9 @@ void Grow_GamePlayManager::OnFirstTimeOver() {
 void Grow_GamePlayManager::AnimateForLoadingNewWrod(int what, eng::Node* node, bool withCallback) {
     if (what != 1 || !node)
         return;
-    auto away = [](eng::Node* n) { return eng::easeElasticIn(eng::moveTo(kEntrySeconds, {kOffScreenX, n->position().y}), kEntryPeriod); };
+    auto away = [](eng::Node* n) {
+        return eng::easeElasticIn(eng::moveTo(kEntrySeconds, {kOffScreenX, n->position().y}), kEntryPeriod);
+    };
     m_pCursor->runAction(away(m_pCursor));
     if (withCallback)
         node->runAction(eng::sequence(away(node), eng::delay(kLeavePause), eng::call([this] { AfterLetterGoes(); })));

@@ -145,6 +145,7 @@ private:
     CMenuItemImage* m_pSubmitButton = nullptr;
     eng::Node* m_pSubmitMenu = nullptr;
     eng::ListView* m_pWordList = nullptr;
+    eng::Weak<eng::ListView> m_wWordList; // the layer may have let it go first
 
     kit::TimeBar m_TimeBar;
     kit::ScoreCounter m_Score;

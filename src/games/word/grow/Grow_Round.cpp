@@ -26,7 +26,9 @@ bool isLetters(const std::string& seed, int letters) {
 }
 
 // A level of the list, drawn the way the game has always drawn: a 32-bit draw modulo the list's length.
-int drawFrom(const std::vector<int>& levels) { return levels[static_cast<size_t>(kit::drawPosition(static_cast<int>(levels.size())))]; }
+int drawFrom(const std::vector<int>& levels) {
+    return levels[static_cast<size_t>(kit::drawPosition(static_cast<int>(levels.size())))];
+}
 
 // A seed of the level's pool, unlike `avoid` while the pool has another.
 std::string drawSeed(const std::vector<std::string>& seeds, const std::string& avoid) {

@@ -45,10 +45,10 @@ std::optional<Grow_Period> singlePlayerPeriod(const Grow_Content& content, const
 
 /// The four lists of a round document, as they are read and appended to.
 struct Grow_Round {
-    std::vector<int> levels;          ///< "DifId"
-    std::vector<int> letters;         ///< "Lettersize"
-    std::vector<std::string> two;     ///< "2L"
-    std::vector<std::string> three;   ///< "3L"
+    std::vector<int> levels;        ///< "DifId"
+    std::vector<int> letters;       ///< "Lettersize"
+    std::vector<std::string> two;   ///< "2L"
+    std::vector<std::string> three; ///< "3L"
 
     /// Draws one round for a segment and appends it to the lists: for each period a level of its entry, then
     /// a seed of that level from the pool of the period's letter count (a second two-letter seed differs from
