@@ -40,16 +40,23 @@ def key(edge=False):
     return body
 
 
-def balloon():
-    """A rounded head that narrows into a neck the width of a key."""
+def balloon_shape(inset, fill, opacity=None):
     head_h = 86
     neck_w = 60
-    body = draw.rounded_rect(0, 0, POP_W, head_h, 22)
+    i = inset
+    body = draw.rounded_rect(i, i, POP_W - 2 * i, head_h - i, 22 - i, fill=fill, opacity=opacity)
     x0 = (POP_W - neck_w) / 2
-    body += draw.polygon([(4, head_h - 24), (POP_W - 4, head_h - 24), (x0 + neck_w, head_h + 12),
-                          (x0, head_h + 12)])
-    body += draw.rounded_rect(x0, head_h - 10, neck_w, POP_H - head_h + 10, 12)
+    body += draw.polygon([(4 + i, head_h - 24), (POP_W - 4 - i, head_h - 24), (x0 + neck_w - i, head_h + 12),
+                          (x0 + i, head_h + 12)], fill=fill, opacity=opacity)
+    body += draw.rounded_rect(x0 + i, head_h - 10, neck_w - 2 * i, POP_H - head_h + 10 - i, 12 - i, fill=fill,
+                              opacity=opacity)
     return body
+
+
+def balloon():
+    """A rounded head that narrows into a neck the width of a key, with a faint rim so that it stands out
+    from the white word box behind it."""
+    return balloon_shape(0, "#000000", 0.22) + balloon_shape(2, draw.WHITE)
 
 
 def back_space_icon():
@@ -102,15 +109,15 @@ def entry(x, y, word, colour, size=30):
 def page_one():
     """A seed, a word typed on it, the keys, and the list: found words green, an unknown one red."""
     body = ""
-    for i, (word, colour) in enumerate([("ANT", FOUND), ("ANIMAL", FOUND), ("ANKLE", FOUND), ("ANDLE", MISSING)]):
-        body += entry(40, 40 + i * 38, word, colour)
-    body += draw.tick(230, 28 + 38, 22, 5, colour=FOUND)
-    body += draw.cross(210, 28 + 3 * 38, 18, 5, colour=MISSING)
-    body += word_box(20, 176, 480, "AN", "TS")
-    body += keys_row(38, 262, "QWERTYUIOP", pressed="S" if False else None)
-    body += keys_row(60, 322, "ASDFGHJKL", pressed="S")
-    body += draw.rounded_rect(120, 392, 280, 56, 28, fill=INK)
-    body += draw.text(260, 428, "SUBMIT", 26, fill=draw.WHITE, weight="normal")
+    for i, (word, colour) in enumerate([("ANT", FOUND), ("ANKLE", FOUND), ("ANDLE", MISSING)]):
+        body += entry(60, 28 + i * 36, word, colour)
+    body += draw.tick(230, 18 + 36, 22, 5, colour=FOUND)
+    body += draw.cross(230, 18 + 2 * 36, 18, 5, colour=MISSING)
+    body += word_box(20, 118, 480, "AN", "TS")
+    body += keys_row(38, 194, "QWERTYUIOP", h=46)
+    body += keys_row(60, 248, "ASDFGHJKL", pressed="S", h=46)
+    body += draw.rounded_rect(140, 304, 240, 48, 24, fill=INK)
+    body += draw.text(260, 336, "SUBMIT", 24, fill=draw.WHITE, weight="normal")
     return body
 
 
@@ -129,7 +136,7 @@ def page_two():
             y = 176 + j * 56
             body += entry(x + 8, y, word, FOUND, 28)
             body += draw.text(x + 222, y, points, 28, fill=INK, anchor="end")
-    body += draw.arrow(236, 93, 266, 93, 4, 10, colour=INK)
+    body += draw.arrow(252, 93, 268, 93, 4, 8, colour=INK)
     # Longer words: a growing stack of letters.
     for k in range(5):
         body += draw.rounded_rect(150 + k * 46, 360 - k * 18, 38, 30 + k * 18, 6, fill=INK if k % 2 else PALE)
@@ -155,6 +162,6 @@ def build_pictures(b):
     b.picture("Gr_ClearBtn2.png", CLEAR_W, CLEAR_H, draw.rounded_rect(0, 0, CLEAR_W, CLEAR_H, 14))
     b.picture("Back_Space2.png", ICON_W, ICON_H, back_space_icon())
     b.picture("Gr_SubmitWhite_P2.png", SUBMIT_W, SUBMIT_H, draw.rounded_rect(0, 0, SUBMIT_W, SUBMIT_H, SUBMIT_R))
-    b.picture("Grow_Ins.png", 520, 460, page_one())
+    b.picture("Grow_Ins.png", 520, 356, page_one())
     b.picture("Grow_Ins_2.png", 520, 400, page_two())
     b.sounds(SOUNDS)
