@@ -9,6 +9,9 @@
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 
+#include "games/word/Dictionary.h"
+
+#include "engine/Files.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
@@ -41,7 +44,16 @@ Grow_GameScene::Grow_GameScene()
                  .hudSetBox = false,
                  .falseAfterLayers = {"GROW_FIRSTSESSION_TIME"},
                  .makeLayer = [] { return eng::Ptr<kit::GameLayer>(eng::make<Grow_GameLayer>()); },
-                 .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<Grow_GameScene>()); }}) {}
+                 .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<Grow_GameScene>()); }}) {
+    // Only a file that is there: a missing one is reported from the main thread, when the game asks for it.
+    if (eng::files::packagedExists(word::Dictionary::kFile))
+        m_DictionaryRead = std::async(std::launch::async, [] { word::Dictionary::packaged(); });
+}
+
+Grow_GameScene::~Grow_GameScene() {
+    if (m_DictionaryRead.valid())
+        m_DictionaryRead.wait();
+}
 
 Grow_GameLayer::Grow_GameLayer() {
     eng::settings::setBool(kPlayKey, true);

@@ -7,6 +7,8 @@
 #include "games/kit/GameLayer.h"
 #include "games/kit/GameScene.h"
 
+#include <future>
+
 namespace quibbet::grow {
 
 class Grow_GamePlayManager;
@@ -18,6 +20,12 @@ inline constexpr const char* kPlayKey = "Play";
 class Grow_GameScene : public kit::GameScene {
 public:
     Grow_GameScene();
+    ~Grow_GameScene() override;
+
+private:
+    // The word list is large: it is read on a worker during the countdown, so that the step that builds the
+    // layer does not stall. The play manager then finds it read (or waits for it).
+    std::future<void> m_DictionaryRead;
 };
 
 class Grow_GameLayer : public kit::GameLayer {
