@@ -12,6 +12,7 @@
 #include "games/word/Dictionary.h"
 
 #include "engine/Files.h"
+#include "engine/Font.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
@@ -26,6 +27,9 @@ constexpr eng::Vec2 kKeyboardAt{320, 240}, kStripAt{9.5f, 424}, kWordBoxAt{320, 
 constexpr float kKeyboardScaleX = 10, kKeyboardScaleY = 7.5f, kStripScaleX = 0.296875f, kStripScaleY = 1.125f;
 constexpr float kFaceScaleX = 0.995f, kFaceScaleY = 0.97f;
 constexpr int kKeyboardZ = 0, kStripZ = 3, kWordBoxZ = 0, kFaceZ = 1;
+
+constexpr float kFontsAfter = 1.5f;
+constexpr const char* kFonts[] = {"fonts/Lato-Bold.ttf", "fonts/Lato-Medium.ttf", "fonts/Lato-Regular.ttf"};
 
 bool playing() { return GameStateManager::getInstance()->getGameState() == GameStatePlaying; }
 bool inputOpen() { return eng::settings::getBool(kPlayKey); }
@@ -45,9 +49,17 @@ Grow_GameScene::Grow_GameScene()
                  .falseAfterLayers = {"GROW_FIRSTSESSION_TIME"},
                  .makeLayer = [] { return eng::Ptr<kit::GameLayer>(eng::make<Grow_GameLayer>()); },
                  .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<Grow_GameScene>()); }}) {
-    // Only a file that is there: a missing one is reported from the main thread, when the game asks for it.
+    // The word list and the fonts are read during the countdown, so that the step that builds the layer does
+    // not stall: the list on a worker at once, the fonts on the main thread a little later, in a step of their
+    // own. Only a list that is there is read: a missing one is reported on the main thread, when asked for.
     if (eng::files::packagedExists(word::Dictionary::kFile))
         m_DictionaryRead = std::async(std::launch::async, [] { word::Dictionary::packaged(); });
+    scheduleOnce(
+        [] {
+            for (const char* font : kFonts)
+                eng::Font::get(font);
+        },
+        kFontsAfter, "grow.fonts");
 }
 
 Grow_GameScene::~Grow_GameScene() {
