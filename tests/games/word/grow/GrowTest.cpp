@@ -196,6 +196,19 @@ TEST_F(GrowTest, AHeldBackSpaceRepeatsAndACancelledTouchStopsIt) {
     EXPECT_EQ(manager()->typedWord(), "ANSW");
 }
 
+TEST_F(GrowTest, ASeedThatFliesInUnderAPopUpDoesNotStartPlay) {
+    open(kFixture);
+    startGame(1);
+    for (int i = 0; i < 900 && state() == 1; ++i)
+        frames(6);
+    ASSERT_EQ(manager()->periodIndex(), 1); // the first time-out: the board changes with play held
+    setting("FROM_LINKS", true);            // a quit request from outside opens its pop-up meanwhile
+    seconds(4);
+    EXPECT_EQ(state(), 0);
+    EXPECT_EQ(manager()->seedWord(), "STR");
+    EXPECT_EQ(manager()->timeBar().percentage(), 0);
+}
+
 TEST_F(GrowTest, ADamagedFileLeavesForHomeWithNoScore) {
     expectDamagedFileLeavesHome(kFixture, "Jsons/Grow/Score.json", 1);
 }
