@@ -39,7 +39,7 @@ Grow_PeriodEntry periodEntry(const json::Value& v) {
         if (i == 1)
             e.levels = ints(v[i]);
         else
-            e.letters = v[i].asInt();
+            e.counts.push_back(e.letters = v[i].asInt());
     }
     return e;
 }

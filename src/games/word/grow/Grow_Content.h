@@ -20,10 +20,12 @@ inline constexpr const char* kTwoLetterFile = "Jsons/Grow/GR_2LETTER.json";
 inline constexpr const char* kThreeLetterFile = "Jsons/Grow/GR_3LETTER.json";
 
 /// One period of a segment: its letter count (the last element that is not the level list) and the levels
-/// its seed is drawn from (element 1).
+/// its seed is drawn from (element 1). `counts` keeps every element other than the level list, in order: a
+/// two-player round lists them all as its letter counts.
 struct Grow_PeriodEntry {
     int letters = 0;
     std::vector<int> levels;
+    std::vector<int> counts;
 };
 
 /// A seed pool: the seeds of each level, and the size of each level's pool as the progress document counts it

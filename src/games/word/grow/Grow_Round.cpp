@@ -58,10 +58,16 @@ std::optional<std::string> unservable(const Grow_Content& content, int segment) 
 std::optional<Grow_Period> singlePlayerPeriod(const Grow_Content& content, const Grow_PeriodEntry& entry,
                                               const progress::ReadPositions& positions) {
     const Grow_Pool& pool = content.pool(entry.letters);
-    const std::vector<int> levels = pool.servable(entry.levels);
-    if (levels.empty())
+    if (entry.levels.empty())
         return std::nullopt;
-    Grow_Period period{entry.letters, drawFrom(levels), {}};
+    Grow_Period period{entry.letters, drawFrom(entry.levels), {}};
+    if (!pool.level(period.level)) {
+        // The drawn level has no seeds: one of the listed levels that has.
+        const std::vector<int> levels = pool.servable(entry.levels);
+        if (levels.empty())
+            return std::nullopt;
+        period.level = drawFrom(levels);
+    }
     const std::vector<std::string>& seeds = *pool.level(period.level);
     size_t at = static_cast<size_t>(positions.position(familyOf(entry.letters), period.level));
     if (at >= seeds.size())
@@ -70,25 +76,47 @@ std::optional<Grow_Period> singlePlayerPeriod(const Grow_Content& content, const
     return period;
 }
 
-bool Grow_Round::compose(const Grow_Content& content, int segment) {
-    if (unservable(content, segment))
+bool Grow_Round::compose(const Grow_Content& content, int segment, bool drawBeforeLooking) {
+    const Grow_PeriodEntry* e0 = content.period(segment, 0);
+    const Grow_PeriodEntry* e1 = content.period(segment, 1);
+    if (!e0 || !e1 || e0->levels.empty() || e1->levels.empty())
         return false;
+    // The letter counts are every element of both entries but their level lists. The first seed is always a
+    // two-letter one; the second follows the second letter count. A drawn level keeps its place in "DifId"
+    // even when its pool has no seed for it.
+    std::vector<int> counts = e0->counts;
+    counts.insert(counts.end(), e1->counts.begin(), e1->counts.end());
+    auto drawOne = [&](const Grow_Pool& pool, int level) -> std::optional<std::string> {
+        const std::vector<std::string>* seeds = pool.level(level);
+        if (!seeds) {
+            if (drawBeforeLooking)
+                eng::random::next32(); // the host's creator draws before it looks at the level
+            return std::nullopt;
+        }
+        return (*seeds)[static_cast<size_t>(kit::drawPosition(static_cast<int>(seeds->size())))];
+    };
     std::string first;
-    for (int p = 0; p < 2; ++p) {
-        const Grow_PeriodEntry& e = *content.period(segment, p);
-        letters.push_back(e.letters);
-        const Grow_Pool& pool = content.pool(e.letters);
-        const int level = drawFrom(pool.servable(e.levels));
-        levels.push_back(level);
-        const std::string seed = drawSeed(*pool.level(level), e.letters == 2 ? first : std::string());
-        if (e.letters == 3) {
-            three.push_back(seed);
-        } else {
-            two.push_back(seed);
-            if (first.empty())
-                first = seed;
+    for (size_t p = 0; p < counts.size() && p < 2; ++p) {
+        if (p == 0) {
+            const int level = drawFrom(e0->levels);
+            levels.push_back(level);
+            if (std::optional<std::string> seed = drawOne(content.two, level)) {
+                first = *seed;
+                two.push_back(*seed);
+            }
+        } else if (counts[p] == 3) {
+            const int level = drawFrom(e1->levels);
+            levels.push_back(level);
+            if (std::optional<std::string> seed = drawOne(content.three, level))
+                three.push_back(*seed);
+        } else if (counts[p] == 2) {
+            const int level = drawFrom(e1->levels);
+            levels.push_back(level);
+            if (const std::vector<std::string>* seeds = content.two.level(level))
+                two.push_back(drawSeed(*seeds, first));
         }
     }
+    letters.insert(letters.end(), counts.begin(), counts.end());
     return true;
 }
 
@@ -119,8 +147,10 @@ std::optional<Grow_Period> Grow_Round::period(int p, const Grow_Content& content
         out.letters = entry->letters;
     const Grow_Pool& pool = content.pool(out.letters);
 
-    if (at < levels.size() && pool.level(levels[at])) {
-        out.level = levels[at];
+    // A three-letter period takes the second level, as the round has it; a two-letter one its own.
+    const size_t levelAt = out.letters == 3 ? 1 : at;
+    if (levelAt < levels.size() && pool.level(levels[levelAt])) {
+        out.level = levels[levelAt];
     } else {
         std::vector<int> candidates = entry ? pool.servable(entry->levels) : std::vector<int>{};
         if (candidates.empty())
@@ -130,10 +160,8 @@ std::optional<Grow_Period> Grow_Round::period(int p, const Grow_Content& content
         out.level = drawFrom(candidates);
     }
 
-    // The seed is the next one of its letter count after the earlier periods'.
-    size_t index = 0;
-    for (size_t q = 0; q < at && q < letters.size(); ++q)
-        index += letters[q] == out.letters;
+    // A three-letter seed is the round's only one; a two-letter seed stands at its period's place.
+    const size_t index = out.letters == 3 ? 0 : at;
     const std::vector<std::string>& list = out.letters == 3 ? three : two;
     if (index < list.size() && isLetters(list[index], out.letters))
         out.seed = list[index];
@@ -158,7 +186,7 @@ bool createMultiplayerGameDataForGro(int game, std::string text) {
         return false;
     }
     Grow_Round round;
-    if (!round.compose(*content, segment))
+    if (!round.compose(*content, segment, true))
         return false;
     me_estrCurrentMulData = round.document();
     return true;

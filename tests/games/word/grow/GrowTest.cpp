@@ -9,6 +9,7 @@
 #include "games/word/grow/Grow_Round.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -303,6 +304,99 @@ TEST_F(GrowTest, AComposedRoundIsKeptAndItsSecondSeedDiffers) {
     EXPECT_EQ(one.two, (std::vector<std::string>{"AN", "AN"}));
     // A segment that cannot be served writes nothing.
     EXPECT_FALSE(Grow_Round().compose(*content, 7));
+}
+
+// Content made by hand for the draws: two-letter levels 1 and 2 with seeds and level 5 listed without any,
+// three-letter level 1.
+Grow_Content drawContent() {
+    Grow_Content c;
+    c.two.seeds = {{1, {"AN", "BE"}}, {2, {"ST"}}};
+    c.two.sizes = {2, 1};
+    c.three.seeds = {{1, {"STR", "PRE"}}};
+    c.three.sizes = {2};
+    c.segments[1] = {{2, {1, 5, 2}, {2}}, {2, {2, 1}, {2}}};
+    c.segments[2] = {{3, {1}, {3}}, {3, {1}, {3}}};
+    c.segments[3] = {{2, {5}, {2}}, {3, {1}, {3}}};
+    return c;
+}
+
+TEST(GrowDraws, ASinglePlayerLevelIsDrawnFromTheWholeListAndOnlyAnEmptyOneIsReplaced) {
+    const Grow_Content c = drawContent();
+    const auto positions = quibbet::progress::ReadPositions::fromTexts(
+        quibbet::progress::Document::Grow, 1, readFamilies(c),
+        R"({"GrowStats":{"2Letters":[1,0],"2LCount":[0,0],"3Letters":[0],"3LCount":[0]}})", "");
+    const std::vector<int> listed{1, 5, 2};
+    for (uint32_t s = 0; s < 40; ++s) {
+        eng::random::seed(s);
+        const uint32_t r = eng::random::next32();
+        const uint32_t again = eng::random::next32();
+        eng::random::seed(s);
+        const auto period = singlePlayerPeriod(c, *c.period(1, 0), positions);
+        ASSERT_TRUE(period);
+        int level = listed[r % 3];
+        if (level == 5)
+            level = std::vector<int>{1, 2}[again % 2];
+        EXPECT_EQ(period->level, level) << s;
+        EXPECT_EQ(period->seed, level == 1 ? "BE" : "ST"); // level 1 is read from position 1
+    }
+}
+
+TEST(GrowDraws, ARoundDocumentIsReadPeriodByPeriodAsItsFormatPlacesThem) {
+    const Grow_Content c = drawContent();
+    struct Case {
+        const char* document;
+        int p;
+        int letters, level;
+        const char* seed;
+    } cases[] = {
+        {R"({"DifId":[4,1],"Lettersize":[2,3],"2L":["AB"],"3L":["STR"]})", 1, 3, 1, "STR"},
+        {R"({"DifId":[2,1],"Lettersize":[2,2],"2L":["AB","CO"],"3L":[]})", 1, 2, 1, "CO"},
+        // A three-letter period plays the second level and the one three-letter seed, wherever it stands.
+        {R"({"DifId":[2,1],"Lettersize":[3,2],"2L":["AB","CO"],"3L":["PRE"]})", 0, 3, 1, "PRE"},
+        {R"({"DifId":[2,1],"Lettersize":[3,2],"2L":["AB","CO"],"3L":["PRE"]})", 1, 2, 1, "CO"},
+        {R"({"DifId":[1,1],"Lettersize":[3,3],"2L":[],"3L":["PRE","STR"]})", 1, 3, 1, "PRE"},
+        // Read twice, as at the start of the second period: the second period still plays the first copy.
+        {R"({"DifId":[2,1],"Lettersize":[2,2],"2L":["AB","CO"],"3L":[]})", -1, 2, 1, "CO"},
+    };
+    for (const Case& k : cases) {
+        Grow_Round round;
+        ASSERT_TRUE(round.read(k.document));
+        int p = k.p;
+        if (p < 0) {
+            ASSERT_TRUE(round.read(k.document));
+            p = 1;
+        }
+        const auto period = round.period(p, c, 1, "AB");
+        ASSERT_TRUE(period) << k.document;
+        EXPECT_EQ(period->letters, k.letters) << k.document;
+        EXPECT_EQ(period->level, k.level) << k.document;
+        EXPECT_EQ(period->seed, k.seed) << k.document;
+    }
+}
+
+TEST(GrowDraws, AComposedRoundTakesItsFirstSeedFromTheTwoLetterPoolAndKeepsALevelWithoutSeeds) {
+    Grow_Content c = drawContent();
+    // A first period of three letters still gets a two-letter seed, listed first in "2L".
+    Grow_Round three;
+    ASSERT_TRUE(three.compose(c, 2));
+    EXPECT_EQ(three.levels, (std::vector<int>{1, 1}));
+    EXPECT_EQ(three.letters, (std::vector<int>{3, 3}));
+    ASSERT_EQ(three.two.size(), 1u);
+    EXPECT_TRUE(three.two[0] == "AN" || three.two[0] == "BE");
+    ASSERT_EQ(three.three.size(), 1u);
+    // A level without seeds is listed, with no seed for it.
+    Grow_Round empty;
+    ASSERT_TRUE(empty.compose(c, 3));
+    EXPECT_EQ(empty.document().rfind(R"({"DifId":[5,1],"Lettersize":[2,3],"2L":[],"3L":[")", 0), 0u)
+        << empty.document();
+    // Every element but the level list is a letter count; only the first two positions draw.
+    c.segments[4] = {{2, {1}, {2, 3}}, {2, {2}, {2}}};
+    Grow_Round more;
+    ASSERT_TRUE(more.compose(c, 4));
+    EXPECT_EQ(more.letters, (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(more.levels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(more.two.size(), 1u);
+    EXPECT_TRUE(more.three.empty()); // level 2 has no three-letter seeds
 }
 
 } // namespace gametest
