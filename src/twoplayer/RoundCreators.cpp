@@ -10,6 +10,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/word/grow/Grow_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
 
@@ -23,4 +24,5 @@ const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMulti
 const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
+const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 } // namespace
