@@ -105,6 +105,12 @@ void GameScene::run(Step step) {
     case Step::Reveal:
         QB_RippleAnimator::getInstance()->BiggerRippleAnimation(this);
         break;
+    case Step::AnyReveal:
+        if (me_bIsReveseRipple)
+            QB_RippleAnimator::getInstance()->BiggerRippleAnimationReverse(this);
+        else
+            QB_RippleAnimator::getInstance()->BiggerRippleAnimation(this);
+        break;
     case Step::StartTick:
         if (m_pGameLayer)
             m_pGameLayer->schedule([layer = m_pGameLayer](float dt) { layer->OnUpdateFrame(dt); }, 0.001f, "game.tick");

@@ -31,6 +31,7 @@ enum class Step {
     Playing,        ///< game state 1 (never while a pop-up is open)
     BuildLayers,    ///< game layer, heads-up layer, setHudLayerPtr
     Reveal,         ///< the white reveal
+    AnyReveal,      ///< the white reveal, or the shrinking one when me_bIsReveseRipple is set
     StartTick,      ///< the layer's 1 ms update, for games whose scene schedules it
 };
 

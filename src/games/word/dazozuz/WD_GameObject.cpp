@@ -59,6 +59,8 @@ WD_GameObject::WD_GameObject(WD_GameLayer* layer, eng::Vec2 position, const std:
     m_pButton->setScale(0);
     m_pButtonTouched = part(layer, position, word, kOverlayZ, &m_pLabelTouched);
     m_pButtonTouched->setVisible(false);
+    m_wButton = m_pButton;
+    m_wButtonTouched = m_pButtonTouched;
 }
 
 eng::Sprite* WD_GameObject::border(eng::Sprite* s) const { return s->childByTag<eng::Sprite>(kBorderTag); }
@@ -120,8 +122,9 @@ void WD_GameObject::setPressedLook(bool pressed) {
 bool WD_GameObject::contains(eng::Vec2 point) const { return m_pButton->boundingBox().contains(point); }
 
 void WD_GameObject::removeSprites() {
-    m_pButton->removeFromParent(true);
-    m_pButtonTouched->removeFromParent(true);
+    for (const eng::Weak<eng::Sprite>& s : {m_wButton, m_wButtonTouched})
+        if (eng::Sprite* sprite = s.get())
+            sprite->removeFromParent(true);
 }
 
 } // namespace quibbet::dazozuz

@@ -29,7 +29,7 @@ public:
     /// The front sprite grows in; with `last`, play is enabled once it has.
     void startingAnimation(bool last);
     void enableGamePlay();
-    /// The sprites leave the layer.
+    /// The sprites leave the layer (nothing once the layer has let them go).
     void removeSprites();
 
     /// The front sprite at its resting or pressed width.
@@ -48,6 +48,7 @@ public:
 
 private:
     eng::Sprite* border(eng::Sprite* s) const;
+    eng::Weak<eng::Sprite> m_wButton, m_wButtonTouched;
     WD_GameLayer* m_pLayer;
 };
 

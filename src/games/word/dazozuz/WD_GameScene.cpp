@@ -24,7 +24,7 @@ WD_GameScene::WD_GameScene()
                  .firstLaunchKey = "IS_DAZOZUZ_FIRSTLAUNCH",
                  .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForDazoZuz(); },
                  .atOnce = {Step::FirstLaunch, Step::AttemptNumber, Step::BuildLayers},
-                 .afterCountdown = {Step::RemoveBackdrop, Step::Reveal, Step::Playing, Step::StartTick},
+                 .afterCountdown = {Step::RemoveBackdrop, Step::AnyReveal, Step::Playing, Step::StartTick},
                  .layerZ = 0,
                  .hudZ = 0,
                  .hudSetBox = false,
