@@ -12,6 +12,9 @@ BUTTON_W, BUTTON_H, BUTTON_R = 480, 96, 22
 BORDER = 4
 
 W, H = 500, 480
+# The pages place each picture a little left of the card's centre; the drawing sits that much to the right
+# within its picture, so that it looks centred.
+SHIFT = 44
 INK = "#212121"
 GREY = "#767676"
 PAPER = "#fafafa"
@@ -77,7 +80,7 @@ def build_pictures(b):
     b.picture("WD_btn.png", BUTTON_W, BUTTON_H, button())
     b.picture("btn_border.png", BUTTON_W, BUTTON_H, border())
     for i, values in enumerate(PAGES, start=1):
-        b.picture(f"WD_INS{i}.png", W, H, page(*values))
+        b.picture(f"WD_INS{i}.png", W + SHIFT, H, draw.group(page(*values), transform=f"translate({SHIFT},0)"))
     b.sounds({
         "Sound/Friendly Confirm Button_RightAttempt_1.mp3": s.right(base=587, steps=(1.0, 1.335), note=0.1),
         "Sound/Soft Error_WrongAttempt_1.mp3": s.wrong(base=262, note=0.14),
