@@ -42,6 +42,9 @@ struct SceneSettings {
     bool gradientBackground = false;
     /// Picture sheets loaded first, in this order; the scene holds them while it lives.
     std::vector<std::string> sheets;
+    /// Fonts the game draws with later on, loaded one a step from the first step after the constructor, so
+    /// that the step that first shows them does not carry their loading too.
+    std::vector<std::string> fonts;
     /// The first-launch flag; while it is false the first launch sets it, writes `firstLaunchInts` in order
     /// and calls `initialiseProgress` (the game's progress document at zero).
     std::string firstLaunchKey;

@@ -21,6 +21,7 @@ WD_GameScene::WD_GameScene()
     : GameScene({.screenSuffix = "_GamePlay",
                  .background = {250, 250, 250, 250},
                  .gradientBackground = true,
+                 .fonts = {"fonts/Lato-Regular.ttf", "fonts/Lato-Medium.ttf"},
                  .firstLaunchKey = "IS_DAZOZUZ_FIRSTLAUNCH",
                  .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForDazoZuz(); },
                  .atOnce = {Step::FirstLaunch, Step::AttemptNumber, Step::BuildLayers},
