@@ -7,6 +7,10 @@
 
 #include "games/GameTable.h"
 
+#include "games/memory/imagevortex/IV_GameScene.h"
+#include "games/memory/memorysequence/MSQ_GameScene.h"
+#include "games/memory/sequence/SQ_GameScene.h"
+#include "games/memory/tilerecall/TR_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
@@ -36,6 +40,10 @@ std::vector<SceneRow> builtInScenes() {
         {"SC_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<seriescompletion::SC_GameScene>()); }},
         {"Errors_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<errors::Errors_GameScene>()); }},
         {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
+        {"IV_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<imagevortex::IV_GameScene>()); }},
+        {"TR_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<tilerecall::TR_GameScene>()); }},
+        {"SQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<sequence::SQ_GameScene>()); }},
+        {"MSQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<memorysequence::MSQ_GameScene>()); }},
         {"WD_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<dazozuz::WD_GameScene>()); }},
     };
 }
