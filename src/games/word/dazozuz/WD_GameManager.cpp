@@ -114,8 +114,8 @@ bool WD_GameManager::composeFrom(const WD_Content& content, const std::optional<
             failComposition(pick.question.synonym() ? kSynonymFile : kAntonymFile);
             return false;
         }
-    if (content.gameTime <= 0) {
-        failComposition(kScoreFile); // a bar that never fills would never end the game
+    if (content.gameTime < 0) {
+        failComposition(kScoreFile); // a bar that runs backwards would never end the game
         return false;
     }
     m_iLives = content.lives;
@@ -203,13 +203,11 @@ void WD_GameManager::loadData() {
     m_vAnswerWords.clear();
     m_vOptionWords.clear();
     if (q > 0 && m_vQuestionTypes[q] != m_vQuestionTypes[q - 1]) {
-        // The instruction swells and fades, changes, and comes back.
-        const float sy = me_fScaleY;
-        const std::string text = typeText(m_vQuestionTypes[q]);
+        // The instruction swells and fades with its new text, and comes back 0.4 s later.
         m_pTypeLabel->stopAllActions();
-        m_pTypeLabel->runAction(eng::sequence(eng::together(eng::scaleTo(0.2f, 2, 2 * sy), eng::fadeOut(0.2f)),
-                                              eng::call([this, text] { m_pTypeLabel->setString(text); }),
-                                              eng::delay(0.2f), eng::call([this] { changeAnimation(); })));
+        m_pTypeLabel->runAction(eng::together(eng::scaleTo(0.2f, 2), eng::fadeOut(0.2f)));
+        m_pTypeLabel->setString(typeText(m_vQuestionTypes[q]));
+        m_pTypeLabel->runAction(eng::sequence(eng::delay(0.4f), eng::call([this] { changeAnimation(); })));
     }
     const std::vector<std::string>& words = m_vQuestionWords[q];
     for (size_t i = 0; i < words.size(); ++i)
@@ -218,7 +216,7 @@ void WD_GameManager::loadData() {
 }
 
 void WD_GameManager::changeAnimation() {
-    m_pTypeLabel->runAction(eng::together(eng::scaleTo(0.2f, 1, me_fScaleY), eng::fadeIn(0.2f)));
+    m_pTypeLabel->runAction(eng::together(eng::scaleTo(0.2f, 1), eng::fadeIn(0.2f)));
 }
 
 void WD_GameManager::ObjectCreatingDelay() {
@@ -412,7 +410,10 @@ void WD_GameManager::OnUpdateFrame(float dt) {
     }
     if (m_bTimerRunning) {
         const bool second = m_Clock.tick(dt);
-        m_TimeBar.advance(m_fGameTime);
+        if (m_fGameTime > 0)
+            m_TimeBar.advance(m_fGameTime);
+        else
+            m_TimeBar.setPercentage(100); // no game time: the bar is full at once
         if (second) {
             if (m_fTimeLeft > 0 || m_bAnswerPending)
                 m_fTimeLeft -= 1;

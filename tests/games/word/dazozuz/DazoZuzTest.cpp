@@ -11,7 +11,10 @@
 #include "engine/Files.h"
 #include "shell/Globals.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 using namespace quibbet::dazozuz;
@@ -142,10 +145,35 @@ TEST_F(DazoZuzTest, AWrongTapTurnsRedAndTheRightWordGreen) {
     EXPECT_EQ(red, 1);
     EXPECT_EQ(green, 1);
     ASSERT_EQ(manager()->lives(), 2);
-    // The second question's type differs: the instruction changes with it.
-    seconds(2.5f);
+    // The second question's type differs: the instruction takes its new text as it swells and fades, 2 s
+    // after the tap, and comes back at its own size 0.4 s later.
+    seconds(1.5f);
     EXPECT_EQ(manager()->typeLabel()->string(), "ANTONYM");
+    EXPECT_LT(manager()->typeLabel()->opacity(), 255);
+    EXPECT_GT(manager()->typeLabel()->scaleX(), 1.0f);
+    seconds(1);
+    EXPECT_EQ(manager()->typeLabel()->opacity(), 255);
+    EXPECT_EQ(manager()->typeLabel()->scaleX(), 1.0f);
+    EXPECT_EQ(manager()->typeLabel()->scaleY(), 1.0f);
     EXPECT_EQ(manager()->questionLabel()->string(), "HOT");
+}
+
+TEST_F(DazoZuzTest, AScoreFileWithoutGameTimeIsPlayedAndEndsAtTheFirstSecond) {
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-dazozuz-time-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kDazoZuzFixture, copy, std::filesystem::copy_options::recursive);
+    eng::files::writeAtomic((copy / "Jsons/DazoZuz/Score.json").string(),
+                            R"({"GameLife": 3, "LifeBonus": [10, 20, 30], "SynonymsScore": [10, 20],)"
+                            R"( "AntonymsScore": [15, 25]})");
+    open(copy.string());
+    startGame(3);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(ids(), "S1:11 A1:31 S1:12 S2:21 ");
+    seconds(6);
+    EXPECT_EQ(calls("gotoHome").size(), 0u);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args.at(0), "0");
+    std::filesystem::remove_all(copy);
 }
 
 TEST_F(DazoZuzTest, ReadPositionsMergeTheHostsCopyLevelByLevel) {
