@@ -5,6 +5,9 @@ three wrong options. A game lasts GAME_SECONDS; no question takes less than two 
 segment lists more questions than the fastest player can reach, and the last one never has to repeat.
 """
 
+import importlib.util
+from pathlib import Path
+
 LEVELS = 10
 GAME_SECONDS = 60
 LIVES = 3
@@ -75,3 +78,12 @@ def build(b):
     }, indent=None)
     b.json("Jsons/DazoZuz/Segment.json", segments(), indent=None)
     b.json("Jsons/DazoZuz/SkillTable.json", skill_table())
+    _pictures().build_pictures(b)
+
+
+def _pictures():
+    """The game's pictures and sounds, drawn in pictures.py beside this file."""
+    spec = importlib.util.spec_from_file_location("dazozuz_pictures", Path(__file__).resolve().parent / "pictures.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module

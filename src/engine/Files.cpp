@@ -188,14 +188,34 @@ bool exists(const std::string& path) {
 std::optional<std::string> read(const std::string& path) {
     if (!isRegularFile(path))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // One read of the size the file has now (a font is read in a fraction of the time a stream copy takes),
+    // then whatever may have been added since.
+    const std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        if (in.bad())
+            return std::nullopt;
+        if (!in.eof()) {
+            std::ostringstream rest;
+            rest << in.rdbuf();
+            bytes += std::move(rest).str();
+        }
+    } else {
+        in.seekg(0);
+        std::ostringstream all;
+        all << in.rdbuf();
+        bytes = std::move(all).str();
+    }
     if (in.bad())
         return std::nullopt;
-    return std::move(bytes).str();
+    return bytes;
 }
 
 AtomicWriter::AtomicWriter(std::string path) : path_(std::move(path)), temp_(path_ + ".tmp.XXXXXX") {

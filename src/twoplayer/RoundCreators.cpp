@@ -10,6 +10,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
@@ -25,4 +26,5 @@ const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplaye
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
+const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 } // namespace

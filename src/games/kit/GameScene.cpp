@@ -14,6 +14,7 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Font.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 
@@ -48,6 +49,15 @@ GameScene::GameScene(SceneSettings settings) : settings_(std::move(settings)) {
     runAction(eng::sequence(eng::delay(kCountdownSeconds), eng::call([this] { gameLayer_calling(); })));
     for (Step step : settings_.atOnce)
         run(step);
+    if (!settings_.fonts.empty())
+        scheduleEveryFrame(
+            [this, next = size_t{0}](float) mutable {
+                if (next < settings_.fonts.size())
+                    eng::Font::get(settings_.fonts[next++]);
+                if (next >= settings_.fonts.size())
+                    unschedule("game.fonts");
+            },
+            "game.fonts");
 }
 
 GameScene::~GameScene() {
@@ -104,6 +114,12 @@ void GameScene::run(Step step) {
     }
     case Step::Reveal:
         QB_RippleAnimator::getInstance()->BiggerRippleAnimation(this);
+        break;
+    case Step::AnyReveal:
+        if (me_bIsReveseRipple)
+            QB_RippleAnimator::getInstance()->BiggerRippleAnimationReverse(this);
+        else
+            QB_RippleAnimator::getInstance()->BiggerRippleAnimation(this);
         break;
     case Step::StartTick:
         if (m_pGameLayer)

@@ -31,6 +31,7 @@ enum class Step {
     Playing,        ///< game state 1 (never while a pop-up is open)
     BuildLayers,    ///< game layer, heads-up layer, setHudLayerPtr
     Reveal,         ///< the white reveal
+    AnyReveal,      ///< the white reveal, or the shrinking one when me_bIsReveseRipple is set
     StartTick,      ///< the layer's 1 ms update, for games whose scene schedules it
 };
 
@@ -41,6 +42,9 @@ struct SceneSettings {
     bool gradientBackground = false;
     /// Picture sheets loaded first, in this order; the scene holds them while it lives.
     std::vector<std::string> sheets;
+    /// Fonts the game draws with later on, loaded one a step from the first step after the constructor, so
+    /// that the step that first shows them does not carry their loading too.
+    std::vector<std::string> fonts;
     /// The first-launch flag; while it is false the first launch sets it, writes `firstLaunchInts` in order
     /// and calls `initialiseProgress` (the game's progress document at zero).
     std::string firstLaunchKey;
