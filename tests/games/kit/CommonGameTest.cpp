@@ -29,6 +29,7 @@ std::string analogyQuestions();
 std::string seriesQuestions();
 std::string errorsQuestions();
 std::string oddOneOutQuestions();
+std::string spellingQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -36,6 +37,7 @@ const std::vector<GameRow>& gameRows() {
         {32, "games/verbal/seriescompletion/fixture", seriesQuestions},
         {5, "games/verbal/errors/fixture", errorsQuestions, true},
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
+        {4, "games/word/spelling/fixture", spellingQuestions},
     };
     return rows;
 }
@@ -44,8 +46,19 @@ class CommonGameTest : public GameTest, public ::testing::WithParamInterface<Gam
 protected:
     void SetUp() override { open(std::string(QB_TESTS_DIR) + "/" + GetParam().fixture); }
     void pause() {
+        // Some games open the pause button only with their first question.
+        for (int i = 0; i < 120 && !pauseOpen(); ++i)
+            frames(1);
         tap(50, 1136 - 52 * me_fScaleY);
         seconds(0.6f);
+    }
+    bool pauseOpen() {
+        auto r = send(R"({"do":"look"})");
+        for (const auto& n : r["nodes"].GetArray())
+            if (std::string(n["kind"].GetString()) == "button" && n["x"].GetFloat() < 100 &&
+                n["y"].GetFloat() > 1136 - 100 * me_fScaleY)
+                return n["enabled"].GetBool();
+        return false;
     }
     static float barPercent() {
         auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
