@@ -153,7 +153,7 @@ def ins_page_one():
     body = ins_screen()
     body += ins_option(290, WRONG_WORD, "plain")
     body += ins_option(480, RIGHT_WORD, "plain")
-    body += ins_finger(700, 565)
+    body += ins_finger(950, 560)
     return body
 
 
@@ -163,7 +163,7 @@ def ins_page_two():
     body += draw.heart(90 + 62 * 2, 71, 44, fill=draw.WHITE, opacity=0.35)
     body += ins_option(260, WRONG_WORD, "wrong")
     body += ins_option(430, RIGHT_WORD, "right")
-    body += ins_finger(880, 350)
+    body += ins_finger(950, 350)
     # the tip rising from below over a veil, with CONTINUE under it
     body += draw.rounded_rect(4, 580, INS_W - 8, INS_H - 584, 44, fill="#000000", opacity=0.45)
     body += draw.rounded_rect(90, 600, INS_W - 180, 200, 28, fill="#454545")

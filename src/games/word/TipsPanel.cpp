@@ -23,6 +23,11 @@ constexpr float kBackdropScaleX = 5, kBackdropScaleY = 6;
 void TipsPanel::create(eng::Node* layer, const TipsStyle& style) {
     style_ = style;
     layer_ = layer;
+    // A veil made once goes in first, so that at the panel's own depth it lies under the card.
+    if (style.backdropAtCreate) {
+        makeBackdrop();
+        backdrop_->setVisible(false);
+    }
 
     auto panel = eng::Sprite::create("particle_big.png");
     panel->setPosition(kPanelDown);
@@ -51,11 +56,6 @@ void TipsPanel::create(eng::Node* layer, const TipsStyle& style) {
     caption->setPosition(320, style.continueStartY);
     continue_ = caption.get();
     layer->addChild(caption, style.z);
-
-    if (style.backdropAtCreate) {
-        makeBackdrop();
-        backdrop_->setVisible(false);
-    }
 }
 
 void TipsPanel::makeBackdrop() {
