@@ -183,6 +183,32 @@ TEST_F(RizEroTest, ResumeReopensOnlyButtonsThatWereOpen) {
     EXPECT_TRUE(manager()->correctButton()->isEnabled());
 }
 
+TEST_F(RizEroTest, RestartBuildsTheGameAgainAndHomeLeavesWithoutAnEvent) {
+    open(kRizEroFixture);
+    begin();
+    auto* first = scene();
+    tap(50, 1136 - 52 * me_fScaleY);
+    seconds(0.6f);
+    float x, y;
+    ASSERT_TRUE(find("Restart", x, y) || find("RESTART", x, y));
+    tap(x, y);
+    seconds(1);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_NE(scene(), first);
+    for (int i = 0; i < 300 && state() != 1; ++i)
+        frames(1);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->sentenceNo(), 1);
+    tap(50, 1136 - 52 * me_fScaleY);
+    seconds(0.6f);
+    ASSERT_TRUE(find("Home", x, y) || find("HOME", x, y));
+    tap(x, y);
+    seconds(1);
+    EXPECT_EQ(calls("gotoHome").size(), 1u);
+    EXPECT_TRUE(calls("onGameOver").empty());
+    EXPECT_TRUE(calls("postFirebaseAnalyticsEvents").empty());
+}
+
 TEST_F(RizEroTest, ReadPositionsTakeTheFurtherOfTheLocalAndTheHostsCopy) {
     open(kRizEroFixture);
     std::filesystem::create_directories(dir);
