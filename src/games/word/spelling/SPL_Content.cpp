@@ -4,6 +4,7 @@
 
 #include "shell/Json.h"
 
+#include "engine/Files.h"
 #include "engine/Platform.h"
 
 #include <algorithm>
@@ -42,55 +43,76 @@ SPL_Item item(const json::Value& v) {
     return it;
 }
 
-std::optional<json::Document> read(const char* file, bool print, const char* label) {
-    auto doc = json::readPackaged(file, true);
-    if (doc && print)
-        eng::debugLog("\n %s DATA===  (%s)\n", label, file);
+// The file's whole text goes to the debug output before it is parsed.
+std::optional<json::Document> readFile(const char* file, const char* label) {
+    std::optional<std::string> text = eng::files::readPackaged(file);
+    if (!text)
+        return std::nullopt;
+    eng::debugLog("\n %s DATA===  %s\n", label, text->c_str());
+    std::optional<json::Document> doc(std::in_place);
+    if (!doc->parse(*text, true))
+        return std::nullopt;
     return doc;
 }
 
 } // namespace
 
-std::optional<SPL_Content> SPL_Content::load(std::string* failed, bool withScores) {
+std::optional<SPL_Content> SPL_Content::load(std::string* failed, std::initializer_list<File> files) {
     SPL_Content c;
-    auto fail = [&](const char* file) {
-        if (failed)
-            *failed = file;
-        return std::nullopt;
-    };
-
-    auto content = read(kContentFile, true, "CONTENT");
-    if (!content || !content->root().isObject())
-        return fail(kContentFile);
-    c.lives = std::max(0, (*content)["TotalLifes"].asInt());
-    c.lifeBonus = (*content)["LifeBonus"].intList();
-    c.difficulties = std::max(0, (*content)["TotalDifficulties"].asInt());
-    c.gameTime = (*content)["GameTime"].asInt();
-    for (const auto& [name, value] : content->root().members()) {
-        std::optional<int> d = number(name);
-        if (!d || !value.isArray() || c.pools.count(*d))
-            continue;
-        auto& pool = c.pools[*d];
-        for (size_t i = 0; i < value.size(); ++i)
-            pool.push_back(item(value[i]));
-    }
-    for (int d = 1; d <= c.difficulties; ++d)
-        c.poolSizes.push_back(c.pools.count(d) ? static_cast<int>(c.pools[d].size()) : 0);
-
-    auto segments = read(kSegmentFile, true, "SEGMENT");
-    if (!segments || !segments->root().isObject())
-        return fail(kSegmentFile);
-    for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = number(name); s && value.isObject())
-            c.segments.emplace(*s, value["Difficulty"].intList());
-
-    if (withScores) {
-        auto scores = read(kScoreFile, true, "SCORE");
-        if (!scores || !scores->root().isArray())
-            return fail(kScoreFile);
-        c.points = scores->root().intList();
-    }
+    for (File f : files)
+        if (!c.read(f, failed))
+            return std::nullopt;
     return c;
+}
+
+bool SPL_Content::read(File file, std::string* failed) {
+    auto fail = [&](const char* name) {
+        if (failed)
+            *failed = name;
+        return false;
+    };
+    switch (file) {
+    case File::Content: {
+        auto content = readFile(kContentFile, "CONTENT");
+        if (!content || !content->root().isObject())
+            return fail(kContentFile);
+        lives = std::max(0, (*content)["TotalLifes"].asInt());
+        lifeBonus = (*content)["LifeBonus"].intList();
+        difficulties = std::max(0, (*content)["TotalDifficulties"].asInt());
+        gameTime = (*content)["GameTime"].asInt();
+        pools.clear();
+        for (const auto& [name, value] : content->root().members()) {
+            std::optional<int> d = number(name);
+            if (!d || !value.isArray() || pools.count(*d))
+                continue;
+            auto& pool = pools[*d];
+            for (size_t i = 0; i < value.size(); ++i)
+                pool.push_back(item(value[i]));
+        }
+        poolSizes.clear();
+        for (int d = 1; d <= difficulties; ++d)
+            poolSizes.push_back(pools.count(d) ? static_cast<int>(pools[d].size()) : 0);
+        return true;
+    }
+    case File::Segment: {
+        auto doc = readFile(kSegmentFile, "SEGMENT");
+        if (!doc || !doc->root().isObject())
+            return fail(kSegmentFile);
+        segments.clear();
+        for (const auto& [name, value] : doc->root().members())
+            if (std::optional<int> s = number(name); s && value.isObject())
+                segments.emplace(*s, value["Difficulty"].intList());
+        return true;
+    }
+    case File::Score: {
+        auto doc = readFile(kScoreFile, "SCORE");
+        if (!doc || !doc->root().isArray())
+            return fail(kScoreFile);
+        points = doc->root().intList();
+        return true;
+    }
+    }
+    return false;
 }
 
 const std::vector<SPL_Item>* SPL_Content::pool(int difficulty) const {

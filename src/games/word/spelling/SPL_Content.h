@@ -3,6 +3,7 @@
 /// seconds and one pool of sentences per difficulty), the segment file (the difficulty of each question, per
 /// segment) and the score file (points of a right answer per difficulty). Difficulties count from 1.
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,9 +39,13 @@ struct SPL_Content {
     std::map<int, std::vector<int>> segments;
     std::vector<int> points; ///< by difficulty - 1
 
-    /// Reads the files; nothing when one of them is missing or damaged, with its name in `failed`. The round
-    /// creator needs neither the score file nor the game's numbers (`withScores` false).
-    static std::optional<SPL_Content> load(std::string* failed, bool withScores = true);
+    enum class File { Content, Segment, Score };
+
+    /// Reads `files` in the order given, each printed on the debug output as it is read; nothing when one of
+    /// them is missing or damaged, with its name in `failed` (the files after it are not read).
+    static std::optional<SPL_Content> load(std::string* failed, std::initializer_list<File> files);
+    /// Reads one more file into this content; false, with its name in `failed`, when it is missing or damaged.
+    bool read(File file, std::string* failed);
 
     const std::vector<SPL_Item>* pool(int difficulty) const;
     const std::vector<int>& difficultyList(int segment) const;

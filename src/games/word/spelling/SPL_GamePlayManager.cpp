@@ -147,25 +147,32 @@ bool SPL_GamePlayManager::composeFrom(const SPL_Content& content, const std::opt
 }
 
 void SPL_GamePlayManager::composeData() {
+    using File = SPL_Content::File;
     std::string failed;
-    std::optional<SPL_Content> content = SPL_Content::load(&failed);
-    if (!content) {
+    SPL_Content content;
+    if (!content.read(File::Content, &failed)) {
         failComposition(failed);
         return;
     }
-    m_ReadPositions = progress::ReadPositions::read(progress::Document::Spelling, me_eiGame, {readFamily(*content)});
-    eng::debugLog("\n L ARR =%zd \n", content->poolSizes.size());
-    composeFrom(*content, SPL_Round::fromReadPositions(*content, m_iSegment, *m_ReadPositions));
+    m_ReadPositions = progress::ReadPositions::read(progress::Document::Spelling, me_eiGame, {readFamily(content)});
+    if (!content.poolSizes.empty())
+        eng::debugLog("\n L ARR =%zd \n", content.poolSizes.size());
+    if (!content.read(File::Segment, &failed) || !content.read(File::Score, &failed)) {
+        failComposition(failed);
+        return;
+    }
+    composeFrom(content, SPL_Round::fromReadPositions(content, m_iSegment, *m_ReadPositions));
 }
 
 void SPL_GamePlayManager::composeDataForMultiPlayer() {
+    using File = SPL_Content::File;
+    const std::string text = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
     std::string failed;
-    std::optional<SPL_Content> content = SPL_Content::load(&failed);
+    std::optional<SPL_Content> content = SPL_Content::load(&failed, {File::Segment, File::Content, File::Score});
     if (!content) {
         failComposition(failed);
         return;
     }
-    const std::string text = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
     if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
         composeFrom(*content, SPL_Round::fromDocument(*content, *doc, m_iSegment));
         return;
@@ -335,9 +342,7 @@ void SPL_GamePlayManager::create_TipsAnimation() {
 void SPL_GamePlayManager::touchStartPoint(eng::Vec2 point) { on_ContinuePressed(point); }
 
 void SPL_GamePlayManager::on_ContinuePressed(eng::Vec2 point) {
-    // A touch that reaches the game under an open pop-up moves nothing on.
-    if (gameState().getGameState() != GameStatePlaying)
-        return;
+    // The panel takes one touch per raise, whatever the game state.
     if (!m_Tips.lower(point))
         return;
     runOnLayer({eng::call([this] { fadeOutAllFun(); }), eng::delay(kContinueFade),

@@ -106,16 +106,21 @@ progress::ReadPositions::Family readFamily(const SPL_Content& content) {
 
 bool createMultiplayerDataForSpellOn(int game, std::string text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
+    using File = SPL_Content::File;
     std::string failed;
-    std::optional<SPL_Content> content = SPL_Content::load(&failed, false);
+    std::optional<SPL_Content> content = SPL_Content::load(&failed, {File::Segment, File::Content});
     if (!content) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    std::optional<SPL_Round> round = SPL_Round::atRandom(*content, segment, true);
-    if (!round)
+    // A segment without a list gives no questions to walk; one whose pools are all missing still names
+    // its segment, with fewer positions (none at all) than questions.
+    if (content->difficultyList(segment).empty())
         return false;
-    me_estrCurrentMulData = round->document();
+    std::optional<SPL_Round> round = SPL_Round::atRandom(*content, segment, true);
+    SPL_Round none;
+    none.segment = segment;
+    me_estrCurrentMulData = (round ? *round : none).document();
     return true;
 }
 

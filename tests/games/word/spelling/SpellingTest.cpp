@@ -8,11 +8,15 @@
 #include "games/word/spelling/SPL_Round.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/CMenuItemImage.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 using namespace quibbet::spelling;
@@ -298,6 +302,35 @@ TEST_F(SpellingTest, TheRoundCreatorDrawsSixtyQuestionsWithNoRepeatWhileNewOnesL
     for (size_t k : {0u, 2u, 4u, 6u})
         ones.insert(d["ContentData"][static_cast<rapidjson::SizeType>(k)].GetInt());
     EXPECT_EQ(ones.size(), 4u);
+}
+
+TEST_F(SpellingTest, TheRoundCreatorReadsTheSegmentsFirstAndStillNamesASegmentThatNoPoolServes) {
+    // A copy of the fixture whose first segment asks only for difficulties without a pool.
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-spell-nopool-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kSpellingFixture, copy, std::filesystem::copy_options::recursive);
+    eng::files::writeAtomic((copy / "Jsons/Spelling/Segment.json").string(), R"({"1": {"Difficulty": [8, 9]}})");
+    open(copy.string());
+
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    eng::setDebugStream(stream);
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":4,"text":"100"})");
+    eng::setDebugStream(nullptr);
+    std::fclose(stream);
+    const std::string debug(buffer, size);
+    std::free(buffer);
+    std::filesystem::remove_all(copy);
+
+    // Each file's whole text is printed as it is read: the segments, then the content.
+    const size_t segments = debug.find(" SEGMENT DATA===  {\"1\": {\"Difficulty\": [8, 9]}}");
+    const size_t content = debug.find(" CONTENT DATA===  {");
+    ASSERT_NE(segments, std::string::npos) << debug;
+    ASSERT_NE(content, std::string::npos) << debug;
+    EXPECT_LT(segments, content);
+    ASSERT_TRUE(r.HasMember("result"));
+    EXPECT_EQ(std::string(r["result"].GetString()), R"({"SegId":[1],"ContentData":[]})");
 }
 
 TEST(SpellingRound, TwoPlayerDifficultiesWalkTheListThenAlternateItsLastTwo) {
