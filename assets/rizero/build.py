@@ -58,7 +58,6 @@ def difficulty_list(level, variant):
 STRIP_W, STRIP_H = 680, 140          # shown at 0.9: the strip under the two buttons; squeezed, its divider
 BUTTON_W, BUTTON_H = 336, 120        # shown at about 0.89: each button fills half the strip
 TICK_SIDE = 48                       # shown at 0.65
-WRONG_SIDE = 80                      # shown at 0.35
 POINTER_W, POINTER_H = 80, 100       # shown at 0.35 x 0.25: a small wedge from the correction down to the span
 
 
@@ -81,7 +80,6 @@ def pictures(b):
     b.picture("RightButtonSN.png", BUTTON_W, BUTTON_H, half_button())
     b.picture("WrongButtonSN.png", BUTTON_W, BUTTON_H, half_button())
     b.picture("Tick.png", TICK_SIDE, TICK_SIDE, draw.tick(TICK_SIDE / 2, TICK_SIDE / 2, TICK_SIDE - 8, 7))
-    b.picture("Wrong_Tick.png", WRONG_SIDE, WRONG_SIDE, draw.cross(WRONG_SIDE / 2, WRONG_SIDE / 2, WRONG_SIDE - 16, 12))
     b.picture("Pointing.png", POINTER_W, POINTER_H, pointer())
 
 

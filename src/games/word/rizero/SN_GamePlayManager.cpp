@@ -73,7 +73,6 @@ int levelCount(const SN_Content& c) {
 SN_GamePlayManager::SN_GamePlayManager(SN_GameLayer* layer) : m_pGameLayer(layer), m_bIsMultiplayer(me_bIsMultiplayer) {
     me_eiCurrentScore = 0;
     m_iSegment = DataMapping::getInstance()->fetchTheSegment();
-    eng::debugLog("\n NEWLY FETCHED SEGMENT NO = %d\n", m_iSegment);
     m_TimeBar.create(m_pGameLayer, kTimeBarZ);
     EventManager::getInstance()->startTimerforwholeGame();
     EventManager::getInstance()->startTimer();
@@ -137,8 +136,13 @@ void SN_GamePlayManager::ComposeData() {
     }
     const int levels = levelCount(*content);
     m_vReadPositions = rizero::readPositions(*content, levels);
-    for (int d = 1; d <= levels; ++d)
+    for (int d = 1; d <= levels; ++d) {
         m_vTotalQuestions.push_back(content->poolSize(d));
+        // A position past its pool starts the pool again.
+        int& p = m_vReadPositions[static_cast<size_t>(d - 1)];
+        if (p >= m_vTotalQuestions.back())
+            p = 0;
+    }
     composeFrom(*content, SN_Round::fromReadPositions(*content, m_iSegment, m_vReadPositions));
 }
 

@@ -6,7 +6,6 @@
 #include "games/kit/Score.h"
 
 #include "progress/ProgressDocuments.h"
-#include "progress/ReadPositions.h"
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
 #include "shell/Json.h"
@@ -116,21 +115,31 @@ std::string SN_Round::document() const {
     return b.text();
 }
 
-std::vector<int> readPositions(const SN_Content& content, int levels) {
-    using progress::Document;
-    using progress::ReadPositions;
-    ReadPositions::Family family{.positions = 0, .passes = 1};
-    for (int d = 1; d <= levels; ++d)
-        family.poolSizes.push_back(content.poolSize(d));
-    const std::string local = eng::files::read(progress::documentPath(Document::Rizero)).value_or("");
-    const std::string host =
-        InterfaceManagerInstance::getInstance()->getInterfaceManager()->getUserTrackingData(me_eiGame);
-    // Each copy is read alone (a damaged one as zeros); the further position of the two counts.
-    const ReadPositions mine = ReadPositions::fromTexts(Document::Rizero, me_eiGame, {family}, local, "");
-    const ReadPositions theirs = ReadPositions::fromTexts(Document::Rizero, me_eiGame, {family}, host, "");
+namespace {
+
+// The positions a progress text holds, a negative or non-integer entry read as 0; none when it does not parse.
+std::vector<int> storedPositions(const std::string& text) {
+    json::Document doc;
+    if (text.empty() || !doc.parse(text))
+        return {};
+    const json::Value list = doc["RizeroStats"]["RizeroReadData"]["Content"];
+    std::vector<int> out;
+    for (size_t i = 0; list.isArray() && i < list.size(); ++i)
+        out.push_back(list[i].isInt() ? std::max(0, list[i].asInt()) : 0);
+    return out;
+}
+
+} // namespace
+
+std::vector<int> readPositions(const SN_Content&, int levels) {
+    const std::vector<int> mine =
+        storedPositions(eng::files::read(progress::documentPath(progress::Document::Rizero)).value_or(""));
+    const std::vector<int> theirs =
+        storedPositions(InterfaceManagerInstance::getInstance()->getInterfaceManager()->getUserTrackingData(me_eiGame));
+    // The further of the two copies counts; a position past its pool starts the pool again when it is used.
     std::vector<int> out;
     for (int d = 1; d <= levels; ++d)
-        out.push_back(std::max(mine.position(0, d), theirs.position(0, d)));
+        out.push_back(std::max(kit::tableAt(mine, d - 1), kit::tableAt(theirs, d - 1)));
     return out;
 }
 

@@ -41,7 +41,7 @@ struct SN_Round {
 };
 
 /// The read position of each difficulty: the local progress document's, raised to the host copy's where that
-/// is further; each inside its pool.
+/// is further. A copy that is missing or does not parse counts as zeros; a position may lie past its pool.
 std::vector<int> readPositions(const SN_Content& content, int levels);
 
 } // namespace quibbet::rizero

@@ -210,18 +210,34 @@ TEST_F(RizEroTest, RestartBuildsTheGameAgainAndHomeLeavesWithoutAnEvent) {
 }
 
 TEST_F(RizEroTest, ReadPositionsTakeTheFurtherOfTheLocalAndTheHostsCopy) {
-    open(kRizEroFixture);
-    std::filesystem::create_directories(dir);
-    eng::files::writeAtomic(dir.string() + "/SN_GameData.json",
-                            R"({"RizeroStats":{"RizeroReadData":{"Content":[2,0,0],"ContentCount":[0,0,0]}}})");
-    host("getUserTrackingData", R"({"RizeroStats":{"RizeroReadData":{"Content":[1,1,1],"ContentCount":[5,0,0]}}})");
-    setting("IS_RIZERO_FIRSTLAUNCH", true);
-    begin();
-    ASSERT_NE(manager(), nullptr);
-    EXPECT_EQ(std::vector<int>(manager()->contentIds().begin(), manager()->contentIds().begin() + 4),
-              (std::vector<int>{3, 22, 1, 21}));
-    // Only the shown sentence has moved on, in memory.
-    EXPECT_EQ(manager()->readPositions(), (std::vector<int>{0, 1, 1}));
+    struct Case {
+        const char* local;
+        const char* host;
+        std::vector<int> firstIds; // of the first four sentences: difficulties 1, 2, 1, 2
+        std::vector<int> afterFirst;
+    };
+    const std::vector<Case> cases{
+        // The host is further on for two pools; the local copy for the first, whose last entry comes first.
+        {"[2,0,0]", "[1,1,1]", {3, 22, 1, 21}, {0, 1, 1}},
+        // The local position past the first pool is the further one, and starts that pool again.
+        {"[3,0,0]", "[1,0,0]", {1, 21, 2, 22}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.local);
+        open(kRizEroFixture);
+        std::filesystem::create_directories(dir);
+        eng::files::writeAtomic(dir.string() + "/SN_GameData.json",
+                                std::string(R"({"RizeroStats":{"RizeroReadData":{"Content":)") + c.local +
+                                    R"(,"ContentCount":[0,0,0]}}})");
+        host("getUserTrackingData",
+             std::string(R"({"RizeroStats":{"RizeroReadData":{"Content":)") + c.host + R"(,"ContentCount":[5,0,0]}}})");
+        setting("IS_RIZERO_FIRSTLAUNCH", true);
+        begin();
+        ASSERT_NE(manager(), nullptr);
+        EXPECT_EQ(std::vector<int>(manager()->contentIds().begin(), manager()->contentIds().begin() + 4), c.firstIds);
+        // Only the shown sentence has moved on, in memory.
+        EXPECT_EQ(manager()->readPositions(), c.afterFirst);
+    }
 }
 
 TEST_F(RizEroTest, AnOwnRoundGoesToTheHostAndAHostRoundWithATextSegmentIsPlayedAsItStands) {
