@@ -33,7 +33,8 @@ OVERLAY_RADIUS = 44
 HEART_SIDE = 128         # shown at 0.3, about 38 units, 50 units apart
 WRONG_SIDE = 80          # the cross several games put on a wrongly tapped tile or button, scaled 0.35 to 0.75
 SHADOW_W, SHADOW_H = 64, 16
-GRADIENT_SIDE = 128
+# The veil behind a tips panel: stretched 5 x 6 about (250, 458), it covers the whole screen.
+GRADIENT_W, GRADIENT_H = 160, 232
 
 SOUNDS = {
     # Buttons: short and dull, so that they never tire.
@@ -65,8 +66,8 @@ def build(b):
               draw.gradient_rect(0, 0, SHADOW_W, SHADOW_H, "fall"),
               draw.linear_gradient("fall", [(0, draw.BLACK, 0.32), (0.45, draw.BLACK, 0.12), (1, draw.BLACK, 0)]))
     # A veil laid over a panel so that the text on it stands out; lighter at the top.
-    b.picture("gradient.png", GRADIENT_SIDE, GRADIENT_SIDE,
-              draw.gradient_rect(0, 0, GRADIENT_SIDE, GRADIENT_SIDE, "veil"),
+    b.picture("gradient.png", GRADIENT_W, GRADIENT_H,
+              draw.gradient_rect(0, 0, GRADIENT_W, GRADIENT_H, "veil"),
               draw.linear_gradient("veil", [(0, draw.BLACK, 0.35), (1, draw.BLACK, 0.7)]))
 
     b.sounds(SOUNDS)

@@ -10,6 +10,8 @@ entry for every segment number that table can choose.
 
 import re
 
+from qbassets import draw
+
 JSONS = "Jsons/RizEro/"
 LEVELS = 10
 POINTS = [10 + 2 * (level - 1) for level in range(1, LEVELS + 1)]
@@ -50,7 +52,39 @@ def difficulty_list(level, variant):
     return [l, b, l, a, l, b, l, l, a, l, b, a, l, a, l]
 
 
+# --- Pictures ------------------------------------------------------------------------------------------------
+# The code tints all of them, so they are white on transparent.
+
+STRIP_W, STRIP_H = 680, 140          # shown at 0.9: the strip under the two buttons; squeezed, its divider
+BUTTON_W, BUTTON_H = 336, 120        # shown at about 0.89: each button fills half the strip
+TICK_SIDE = 48                       # shown at 0.65
+POINTER_W, POINTER_H = 80, 100       # shown at 0.35 x 0.25: a small wedge from the correction down to the span
+
+
+def strip():
+    body = draw.rounded_rect(6, 10, STRIP_W - 12, STRIP_H - 14, 30, fill="#000000", opacity=0.08)
+    body += draw.rounded_rect(6, 4, STRIP_W - 12, STRIP_H - 14, 30)
+    return body
+
+
+def half_button():
+    return draw.rounded_rect(4, 4, BUTTON_W - 8, BUTTON_H - 8, 26)
+
+
+def pointer():
+    return draw.polygon([(6, 8), (POINTER_W - 6, 8), (POINTER_W / 2, POINTER_H - 6)], round_join=True)
+
+
+def pictures(b):
+    b.picture("ButtonsBackG_SN.png", STRIP_W, STRIP_H, strip())
+    b.picture("RightButtonSN.png", BUTTON_W, BUTTON_H, half_button())
+    b.picture("WrongButtonSN.png", BUTTON_W, BUTTON_H, half_button())
+    b.picture("Tick.png", TICK_SIDE, TICK_SIDE, draw.tick(TICK_SIDE / 2, TICK_SIDE / 2, TICK_SIDE - 8, 7))
+    b.picture("Pointing.png", POINTER_W, POINTER_H, pointer())
+
+
 def build(b):
+    pictures(b)
     pools = read_table(b)
     content = {"TotalQuestions": [len(pools[level]) for level in range(1, LEVELS + 1)]}
     for level in range(1, LEVELS + 1):

@@ -8,6 +8,9 @@ segments and the skill table beside it.
 
 import json
 
+from qbassets import draw
+from qbassets import sound as s
+
 JSONS = "Jsons/Spelling/"
 LEVELS = 10
 LIVES = 3
@@ -94,7 +97,97 @@ def skill_table():
     return table
 
 
+# --- Pictures and sounds ---------------------------------------------------------------------------------------
+
+# The option button: the code tints it green or red after a tap, so its face is white; a soft grey rim and a
+# shadow below keep it apart from the pale background. Shown at 1.1 times this size, about 620 x 130 units.
+BUTTON_W, BUTTON_H, BUTTON_R = 560, 120, 26
+RIM = "#cfd3d8"
+
+
+def option_button(raised):
+    face_h = BUTTON_H - 10
+    lift = 0 if raised else 4
+    body = draw.rounded_rect(4, 8, BUTTON_W - 8, face_h, BUTTON_R, fill="#000000", opacity=0.10 if raised else 0.06)
+    body += draw.rounded_rect(4, 2 + lift, BUTTON_W - 8, face_h, BUTTON_R, fill=RIM)
+    body += draw.rounded_rect(7, 5 + lift, BUTTON_W - 14, face_h - 6, BUTTON_R - 3,
+                              fill="#eeeeee" if raised else draw.WHITE)
+    return body
+
+
+# How-to-play pages: the game as a player sees it, drawn large and shown at 0.44.
+INS_W, INS_H = 1100, 860
+INK, PAPER, PRIMARY, DARK = "#212121", "#f9f9f9", "#3f6fb6", "#2c4f86"
+RIGHT, WRONG, GREY = "#5aad5a", "#e8453c", "#757575"
+SENTENCE = "She is my best {}."
+RIGHT_WORD, WRONG_WORD = "friend", "freind"
+
+
+def ins_screen():
+    body = draw.rounded_rect(4, 4, INS_W - 8, INS_H - 8, 48, fill=PAPER, stroke="#d0d0d0", stroke_width=6)
+    body += draw.rounded_rect(40, 36, INS_W - 80, 70, 20, fill=PRIMARY)
+    body += draw.rect(40, 76, (INS_W - 80) * 0.42, 30, fill=DARK)
+    body += draw.rounded_rect(40, 36, (INS_W - 80) * 0.42, 70, 20, fill=DARK)
+    for i in range(3):
+        body += draw.heart(90 + 62 * i, 71, 44, fill=draw.WHITE)
+    body += draw.text(INS_W - 110, 72, "36", 46, fill=draw.WHITE)
+    body += draw.text(INS_W / 2, 200, "Tap the sentence that is spelled right.", 40, fill=GREY, weight="normal")
+    return body
+
+
+def ins_option(y, word, state):
+    fill = {"plain": draw.WHITE, "right": RIGHT, "wrong": WRONG}[state]
+    ink = INK if state == "plain" else draw.WHITE
+    x, w, h = 80, INS_W - 160, 150
+    body = draw.rounded_rect(x, y + 8, w, h, 34, fill="#000000", opacity=0.07)
+    body += draw.rounded_rect(x, y, w, h, 34, fill=fill, stroke=RIM if state == "plain" else fill, stroke_width=5)
+    body += draw.text(INS_W / 2, y + h / 2, SENTENCE.format(word), 62, fill=ink, weight="normal")
+    return body
+
+
+def ins_finger(x, y):
+    return draw.ring(x, y, 44, 8, colour=INK, opacity=0.35) + draw.disc(x, y, 22, fill=INK, opacity=0.55)
+
+
+def ins_page_one():
+    body = ins_screen()
+    body += ins_option(290, WRONG_WORD, "plain")
+    body += ins_option(480, RIGHT_WORD, "plain")
+    body += ins_finger(950, 560)
+    return body
+
+
+def ins_page_two():
+    body = ins_screen()
+    body += draw.heart(90 + 62 * 2, 71, 44, fill=DARK)
+    body += draw.heart(90 + 62 * 2, 71, 44, fill=draw.WHITE, opacity=0.35)
+    body += ins_option(260, WRONG_WORD, "wrong")
+    body += ins_option(430, RIGHT_WORD, "right")
+    body += ins_finger(950, 350)
+    # the tip rising from below over a veil, with CONTINUE under it
+    body += draw.rounded_rect(4, 580, INS_W - 8, INS_H - 584, 44, fill="#000000", opacity=0.45)
+    body += draw.rounded_rect(90, 600, INS_W - 180, 200, 28, fill="#454545")
+    body += draw.text(170, 640, "Tips", 40, fill=draw.WHITE, weight="normal", anchor="start")
+    body += draw.text(170, 705, "A friend stays to the END:", 44, fill=draw.WHITE, weight="normal", anchor="start")
+    body += draw.text(170, 760, "f-r-i-END.", 44, fill=draw.WHITE, weight="normal", anchor="start")
+    body += draw.text(INS_W / 2, 830, "CONTINUE", 36, fill=draw.WHITE, weight="normal")
+    return body
+
+
+SOUNDS = {
+    # A bright rising pair for a right spelling, a soft falling one for a wrong one.
+    "Sound/SpellOn/Select 3_RightAttempt.mp3": s.right(base=740, steps=(1.0, 1.5), note=0.08),
+    "Sound/SpellOn/Soft Error_WrongAttempt.mp3": s.wrong(base=294, note=0.11),
+}
+
+
 def build(b):
+    b.picture("Spl_Asset_btn.png", BUTTON_W, BUTTON_H, option_button(False))
+    b.picture("Spl_Asset_Raised_btn.png", BUTTON_W, BUTTON_H, option_button(True))
+    b.picture("SPL_INS1.png", INS_W, INS_H, ins_page_one())
+    b.picture("SPL_INS2.png", INS_W, INS_H, ins_page_two())
+    b.sounds(SOUNDS)
+
     pools = read_table(b)
     b.text(JSONS + "Content.json", content_text(pools, b.rng("spelling answer order v1")))
     b.json(JSONS + "Segment.json", segments(), indent=None)

@@ -18,6 +18,7 @@
 #include "games/verbal/seriescompletion/SC_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
+#include "games/word/spelling/SPL_GameScene.h"
 
 #include "engine/Platform.h"
 
@@ -49,6 +50,7 @@ std::vector<SceneRow> builtInScenes() {
         {"TT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zozarevizi::TT_GameScene>()); }},
         {"Grow_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<grow::Grow_GameScene>()); }},
         {"WD_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<dazozuz::WD_GameScene>()); }},
+        {"SPL_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<spelling::SPL_GameScene>()); }},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "games/verbal/seriescompletion/SC_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
+#include "games/word/spelling/SPL_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
 
@@ -27,4 +28,5 @@ const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::cre
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
+const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
 } // namespace

@@ -34,8 +34,13 @@ GameScene::GameScene(SceneSettings settings) : settings_(std::move(settings)) {
         if (auto loaded = eng::sheets::load(sheet))
             hold(loaded);
 
-    std::string screen = me_bIsMultiplayer ? "MP_" + me_estrGNameAnalytics : me_estrGNameAnalytics;
-    EventManager::getInstance()->PostAnalyticsFirebaseScreen(screen + settings_.screenSuffix);
+    if (settings_.suffixOnName) {
+        me_estrGNameAnalytics += settings_.screenSuffix;
+        EventManager::getInstance()->PostAnalyticsFirebaseScreen(me_estrGNameAnalytics);
+    } else {
+        std::string screen = me_bIsMultiplayer ? "MP_" + me_estrGNameAnalytics : me_estrGNameAnalytics;
+        EventManager::getInstance()->PostAnalyticsFirebaseScreen(screen + settings_.screenSuffix);
+    }
 
     if (settings_.gradientBackground)
         addChild(eng::GradientLayer::create(settings_.background, settings_.background), 0);

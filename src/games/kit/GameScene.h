@@ -38,6 +38,8 @@ enum class Step {
 struct SceneSettings {
     /// Appended to the analytics name; "MP_" goes in front in a two-player round.
     std::string screenSuffix = "_GamePlay";
+    /// The suffix joins the analytics name itself, which is then posted as it stands, with no "MP_".
+    bool suffixOnName = false;
     eng::Color4B background{250, 250, 250, 250};
     bool gradientBackground = false;
     /// Picture sheets loaded first, in this order; the scene holds them while it lives.

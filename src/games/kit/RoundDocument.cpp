@@ -50,6 +50,12 @@ std::optional<int> RoundDocument::firstInt(const std::string& key) const {
     return first.isInt() ? std::optional<int>(first.asInt()) : std::nullopt;
 }
 
+std::optional<std::string> RoundDocument::firstText(const std::string& key) const {
+    const json::Document doc = parse(text_);
+    const json::Value first = doc[key][size_t(0)];
+    return first.isString() ? std::optional<std::string>(first.asString()) : std::nullopt;
+}
+
 std::optional<int> RoundDocument::entry(const std::string& key, size_t i, int below) const {
     const json::Document doc = parse(text_);
     const json::Value v = doc[key][i];

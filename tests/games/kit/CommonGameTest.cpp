@@ -38,6 +38,7 @@ std::string memorySequenceQuestions();
 std::string zozarEviziQuestions();
 std::string growQuestions();
 std::string dazozuzQuestions();
+std::string spellingQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -52,6 +53,7 @@ const std::vector<GameRow>& gameRows() {
         {21, "games/memory/zozarevizi/fixture", zozarEviziQuestions},
         {1, "games/word/grow/fixture", growQuestions},
         {3, "games/word/dazozuz/fixture", dazozuzQuestions, true},
+        {4, "games/word/spelling/fixture", spellingQuestions},
     };
     return rows;
 }
@@ -60,8 +62,19 @@ class CommonGameTest : public GameTest, public ::testing::WithParamInterface<Gam
 protected:
     void SetUp() override { open(std::string(QB_TESTS_DIR) + "/" + GetParam().fixture); }
     void pause() {
+        // Some games open the pause button only with their first question.
+        for (int i = 0; i < 120 && !pauseOpen(); ++i)
+            frames(1);
         tap(50, 1136 - 52 * me_fScaleY);
         seconds(0.6f);
+    }
+    bool pauseOpen() {
+        auto r = send(R"({"do":"look"})");
+        for (const auto& n : r["nodes"].GetArray())
+            if (std::string(n["kind"].GetString()) == "button" && n["x"].GetFloat() < 100 &&
+                n["y"].GetFloat() > 1136 - 100 * me_fScaleY)
+                return n["enabled"].GetBool();
+        return false;
     }
     static float barPercent() {
         auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
