@@ -22,8 +22,9 @@ def _escape_dep(path: str) -> str:
     return path.replace("\\", "\\\\").replace(" ", "\\ ").replace("#", "\\#").replace("$", "$$")
 
 
-def remove_stale(out_dir: Path, old: list[str], new: list[str]) -> None:
-    for name in sorted(set(old) - set(new)):
+def remove_stale(out_dir: Path, old: list[str], new: list[str], claimed: set[str]) -> None:
+    """Deletes what this folder made last time and makes no longer, unless another folder now makes it."""
+    for name in sorted(set(old) - set(new) - claimed):
         path = out_dir / name
         if path.is_file():
             path.unlink()
@@ -65,7 +66,13 @@ def main() -> int:
     args.state.mkdir(parents=True, exist_ok=True)
     record = args.state / f"{folder.name}.json"
     old = json.loads(record.read_text())["outputs"] if record.is_file() else []
-    remove_stale(args.out, old, builder.outputs)
+    # A name that moves to another folder stays: that folder may have been built already, and will not be
+    # built again while its own sources are unchanged.
+    claimed: set[str] = set()
+    for other in args.state.glob("*.json"):
+        if other != record:
+            claimed.update(json.loads(other.read_text()).get("outputs", []))
+    remove_stale(args.out, old, builder.outputs, claimed)
     record.write_text(json.dumps({"folder": folder.name, "outputs": sorted(builder.outputs)}, indent=1) + "\n")
     clean_work_dir(args.work)
 

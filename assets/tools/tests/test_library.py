@@ -247,6 +247,20 @@ class FolderBuildTest(Temp):
         record = json.loads((self.root / "state/g.json").read_text())
         self.assertEqual(record["outputs"], ["A/one.txt"])
 
+    def test_a_name_moved_to_another_folder_is_kept(self):
+        one, two = self.root / "g", self.root / "h"
+        one.mkdir()
+        two.mkdir()
+        (one / "build.py").write_text('def build(b):\n    b.text("A/shared.txt", "1")\n')
+        self.assertEqual(self.run_build(one).returncode, 0)
+        # The name moves: the new owner is built first, then the old one, which no longer makes it.
+        (one / "build.py").write_text('def build(b):\n    b.text("A/own.txt", "1")\n')
+        (two / "build.py").write_text('def build(b):\n    b.text("A/shared.txt", "1")\n')
+        self.assertEqual(self.run_build(two).returncode, 0)
+        self.assertEqual(self.run_build(one).returncode, 0)
+        self.assertTrue((self.root / "out/A/shared.txt").is_file())
+        self.assertTrue((self.root / "out/A/own.txt").is_file())
+
     def test_failing_folder_reports_and_writes_no_stamp(self):
         folder = self.root / "g"
         folder.mkdir()
