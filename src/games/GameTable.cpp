@@ -11,6 +11,7 @@
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
+#include "games/word/anagrams/ANG_GameScene.h"
 
 #include "engine/Platform.h"
 
@@ -35,6 +36,7 @@ std::vector<SceneRow> builtInScenes() {
         {"SC_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<seriescompletion::SC_GameScene>()); }},
         {"Errors_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<errors::Errors_GameScene>()); }},
         {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
+        {"ANG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<anagrams::ANG_GameScene>()); }},
     };
 }
 

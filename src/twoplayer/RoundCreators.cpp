@@ -5,6 +5,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/word/anagrams/ANG_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
 
@@ -13,4 +14,5 @@ const RoundCreatorRegistration kSeries(32, &quibbet::seriescompletion::createMul
 const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDataForErrors);
 const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultiplayerGameDataForOddOneOut);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
+const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplayerDataForAnagram);
 } // namespace

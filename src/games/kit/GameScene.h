@@ -32,6 +32,7 @@ enum class Step {
     BuildLayers,    ///< game layer, heads-up layer, setHudLayerPtr
     Reveal,         ///< the white reveal
     StartTick,      ///< the layer's 1 ms update, for games whose scene schedules it
+    SetFlags,       ///< the settings bools of `flagsOn` := true
 };
 
 struct SceneSettings {
@@ -60,6 +61,8 @@ struct SceneSettings {
     bool hudSetBox = true;
     /// Settings bools set to false once the layers are built.
     std::vector<std::string> falseAfterLayers;
+    /// Settings bools set to true at the SetFlags step (a game's own input lock, say).
+    std::vector<std::string> flagsOn;
     /// The game's layer and a new scene of the same game (for Restart).
     std::function<eng::Ptr<GameLayer>()> makeLayer;
     std::function<eng::Ptr<eng::Scene>()> makeScene;
