@@ -29,6 +29,7 @@ std::string analogyQuestions();
 std::string seriesQuestions();
 std::string errorsQuestions();
 std::string oddOneOutQuestions();
+std::string anagramsQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -36,6 +37,7 @@ const std::vector<GameRow>& gameRows() {
         {32, "games/verbal/seriescompletion/fixture", seriesQuestions},
         {5, "games/verbal/errors/fixture", errorsQuestions, true},
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
+        {2, "games/word/anagrams/fixture", anagramsQuestions, true},
     };
     return rows;
 }
