@@ -3,6 +3,7 @@
 
 #include "games/kit/GameFixture.h"
 
+#include "games/word/Dictionary.h"
 #include "games/word/anagrams/ANG_GamePlayManager.h"
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/anagrams/ANG_KeyBoard.h"
@@ -387,6 +388,74 @@ TEST_F(AnagramsTest, ADamagedProgressFileStillPlaysAndTheHostsCopyCounts) {
     ASSERT_NE(manager(), nullptr);
     EXPECT_EQ(manager()->m_vContentIds, (std::vector<int>{103}));
     EXPECT_EQ(progressDocument(), R"({"AnagramsStats":{"Letters":[0,0,0]},"Counts":[2,0,0]})");
+}
+
+// Every word of three letters or more that the dealt letters make, longest first.
+std::vector<std::string> wordsOf(const std::vector<std::string>& letters) {
+    auto dictionary = quibbet::word::Dictionary::packaged();
+    std::set<std::string> found;
+    std::vector<int> order(letters.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    do {
+        std::string word;
+        for (size_t n = 0; n < order.size(); ++n) {
+            word += letters[static_cast<size_t>(order[n])];
+            std::string lower = word;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (word.size() >= 3 && dictionary->contains(lower))
+                found.insert(word);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    std::vector<std::string> out(found.begin(), found.end());
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return out;
+}
+
+TEST_F(AnagramsTest, OnTheShippedContentAGoodPlayerScoresWellAndAPoorOneNot) {
+    for (bool good : {true, false}) {
+        driver.reset();
+        log.clear();
+        open("");
+        startGame(2);
+        ASSERT_NE(manager(), nullptr);
+        ASSERT_EQ(manager()->m_vLetterStrings.size(), 6u);
+        const std::vector<std::string> words = wordsOf(manager()->m_vLetterStrings);
+        // Every set hides a six-letter word and plenty of shorter ones.
+        ASSERT_GE(words.size(), 10u);
+        EXPECT_EQ(words.front().size(), 6u);
+        for (size_t i = 0; i < 20 && manager(); ++i) {
+            if (good) {
+                play(words[i % words.size()], 0.5f); // after the first pass, each word again is refused
+            } else {
+                // Three letters in the order dealt, sent when they make no word and else taken out again.
+                const auto& l = manager()->m_vLetterStrings;
+                const std::string three = l[0] + l[1] + l[2];
+                type(three);
+                if (std::find(words.begin(), words.end(), three) == words.end()) {
+                    submit();
+                } else {
+                    const eng::Vec2 clear = keyboard()->m_pClearButton->position();
+                    for (int k = 0; k < 3; ++k)
+                        tap(clear.x, clear.y);
+                }
+                seconds(0.5f);
+            }
+        }
+        seconds(95);
+        ASSERT_EQ(calls("onGameOver").size(), 1u);
+        const int score = std::stoi(calls("onGameOver")[0].args.at(0));
+        if (good)
+            EXPECT_GE(score, 400);
+        else
+            EXPECT_EQ(score, 0);
+        EXPECT_EQ(eventNames(), (std::vector<std::string>{"game_started", "content_difficulty", "game_completed",
+                                                          "content_progression", "game_score"}));
+        // The letter strip and the back-space come with Grow's pictures, which the two games share.
+        for (const HostCall& c : calls("missing"))
+            EXPECT_TRUE(c.args.at(0).rfind("Gr_", 0) == 0 || c.args.at(0) == "Back_Space2.png") << c.args.at(0);
+    }
 }
 
 } // namespace gametest
