@@ -36,86 +36,88 @@ def back_space(x, y, w, h, colour):
     points = [(x, y + h / 2), (x + tip, y), (x + w, y), (x + w, y + h), (x + tip, y + h)]
     body = draw.polygon(points, fill=colour, round_join=True)
     cx = x + tip + (w - tip) / 2
-    body += draw.cross(cx, y + h / 2, h * 0.5, 4, colour=PAPER)
+    body += draw.cross(cx, y + h / 2, h * 0.55, 3.5, colour=DARK if colour == PAPER else PAPER)
     return body
 
 
 # --- How-to-play pictures --------------------------------------------------------------------------------------
 
-W, H = 540, 380
+W, H = 540, 330
 
 
-def frame():
-    return draw.rounded_rect(2, 2, W - 4, H - 4, 26, fill=PAPER, stroke="#d0d0d0", stroke_width=3)
+def text(x, y, content, size, fill, weight="bold", anchor="middle", family=FONT):
+    """A line of text centred on y (the renderer sets text on its baseline)."""
+    return draw.text(x, y + size * 0.35, content, size, fill=fill, family=family, weight=weight, anchor=anchor)
 
 
-def top_bar(score, filled):
+def top_bar(score, filled, warning=False):
     """The top bar with its time bar and the score."""
-    body = draw.rect(2, 2, W - 4, 44, fill=GREEN)
-    body += draw.rect(2, 2, (W - 4) * filled, 44, fill=DARK)
-    body += draw.rounded_rect(2, 2, W - 4, 44, 0, fill="none")
-    body += draw.text(W - 60, 25, score, 28, fill=PAPER, family="Roboto Condensed")
-    return draw.group(body)
+    body = draw.rect(2, 2, W - 4, 40, fill=GREEN)
+    body += draw.rect(2, 2, (W - 4) * filled, 40, fill="#e22b29" if warning else DARK)
+    body += draw.rounded_rect(W - 110, 8, 92, 28, 14, fill=PAPER, opacity=0.25)
+    body += text(W - 64, 22, score, 22, PAPER, family="Roboto Condensed")
+    return body
 
 
-def strip(y, word, cursor=True):
-    """The word strip with the entered word and the back-space button on its right end."""
-    body = draw.rounded_rect(16, y, W - 32, 56, 10, fill=DARK)
-    body += draw.rounded_rect(21, y + 5, W - 42, 46, 7, fill=PAPER)
-    body += draw.text(40, y + 29, word, 32, fill=GREEN, anchor="start")
-    if cursor:
-        body += draw.text(44 + 21.5 * len(word), y + 32, "_", 38, fill=GREEN, anchor="start")
-    body += draw.rounded_rect(W - 86, y + 7, 62, 42, 9, fill=DARK)
-    body += back_space(W - 72, y + 17, 36, 22, PAPER)
+def strip(y, word):
+    """The word strip with the entered word, its cursor and the back-space button on its right end."""
+    body = draw.rounded_rect(14, y, W - 28, 48, 9, fill=DARK)
+    body += draw.rounded_rect(19, y + 5, W - 38, 38, 6, fill=PAPER)
+    body += text(36, y + 24, word, 28, GREEN, anchor="start")
+    body += text(40 + 19.5 * len(word), y + 26, "_", 32, GREEN, anchor="start")
+    body += draw.rounded_rect(W - 84, y + 6, 62, 36, 8, fill=DARK)
+    body += back_space(W - 70, y + 14, 34, 20, PAPER)
     return body
 
 
 def keys(y, letters, points, selected):
     """The dark panel with the six keys; `selected` keys show the theme's colour."""
-    body = draw.rect(2, y, W - 4, H - 2 - y, fill=DARK)
-    step, kw, kh = 84, 66, 72
+    body = draw.rounded_rect(2, y, W - 4, H - 2 - y, 22, fill=DARK) + draw.rect(2, y, W - 4, 30, fill=DARK)
+    step, kw, kh = 84, 64, 60
     x0 = (W - 5 * step - kw) / 2
     for i, letter in enumerate(letters):
         x = x0 + i * step
         on = i in selected
-        body += draw.rounded_rect(x, y + 14, kw, kh, 12, fill=GREEN if on else PAPER)
-        body += draw.text(x + kw / 2, y + 14 + kh / 2, letter, 34, fill=PAPER if on else GREEN)
+        body += draw.rounded_rect(x, y + 10, kw, kh, 11, fill=GREEN if on else PAPER)
+        body += text(x + kw / 2, y + 10 + kh / 2 - 2, letter, 30, PAPER if on else GREEN)
         if not on:
-            body += draw.text(x + kw - 12, y + 14 + kh - 13, str(points[i]), 16, fill=GREEN)
+            body += text(x + kw - 11, y + 10 + kh - 12, str(points[i]), 14, GREEN)
     return body
 
 
 def buttons(y, submit_on):
-    body = draw.disc(58, y + 28, 28, fill=PAPER)
-    body += shuffle_arrows(44, y + 18, 28, 20, 4, colour=DARK)
-    body += draw.rounded_rect(150, y + 4, 280, 48, 24, fill=PAPER if submit_on else GREEN)
-    body += draw.text(290, y + 28, "SUBMIT", 26, fill=DARK, weight="normal")
+    body = draw.disc(56, y + 24, 24, fill=PAPER)
+    body += shuffle_arrows(44, y + 15, 24, 18, 4, colour=DARK)
+    body += draw.rounded_rect(150, y + 2, 280, 44, 22, fill=PAPER if submit_on else GREEN)
+    body += text(290, y + 24, "SUBMIT", 22, DARK, weight="normal")
     return body
 
 
-def tile(x, y, word, full=False):
-    """A found word; a six-letter word gets a frame in the theme's colour."""
-    w = len(word) * 19 + 30
-    body = ""
-    if full:
-        body += draw.rounded_rect(x - 4, y - 22, w + 8, 44, 6, fill=GREEN)
-        body += draw.rounded_rect(x, y - 19, w, 38, 4, fill=PAPER)
-    body += draw.text(x + w / 2, y, word, 26, fill=INK, weight="normal")
-    return body, w
-
-
 def tiles(y, words):
-    body, x = "", 30
+    """Found words in a row; a six-letter word gets a frame in the theme's colour."""
+    body, x = "", 34
     for word in words:
-        part, w = tile(x, y, word, len(word) == 6)
-        body += part
-        x += w + 24
+        w = len(word) * 17 + 26
+        if len(word) == 6:
+            body += draw.rounded_rect(x - 4, y - 19, w + 8, 38, 6, fill=GREEN)
+            body += draw.rounded_rect(x, y - 16, w, 32, 4, fill=PAPER)
+        body += text(x + w / 2, y, word, 23, INK, weight="normal")
+        x += w + 22
     return body
 
 
 def pointer(x, y):
     """A fingertip touching at (x, y): a soft ring and a dot."""
-    return draw.ring(x, y, 26, 5, colour="#212121", opacity=0.35) + draw.disc(x, y, 12, fill="#212121", opacity=0.55)
+    return draw.ring(x, y, 24, 5, colour="#212121", opacity=0.35) + draw.disc(x, y, 11, fill="#212121", opacity=0.55)
+
+
+def screen(score, filled, rows, word, letters, points, selected, submit_on, warning=False):
+    body = draw.rounded_rect(2, 2, W - 4, H - 4, 22, fill=PAPER, stroke="#d0d0d0", stroke_width=3)
+    body += top_bar(score, filled, warning)
+    for i, row in enumerate(rows):
+        body += tiles(118 - 44 * (len(rows) - 1 - i), row)
+    body += strip(146, word) + keys(202, letters, points, selected) + buttons(276, submit_on)
+    return body
 
 
 LETTERS = ["T", "W", "E", "N", "S", "I"]
@@ -123,27 +125,19 @@ POINTS = [1, 5, 1, 1, 1, 1]
 
 
 def page_one():
-    body = frame() + top_bar("24", 0.3) + tiles(96, ["NEW", "TWIN"])
-    body += strip(150, "NEST") + keys(222, LETTERS, POINTS, {0, 2, 3, 4}) + buttons(312, True)
-    body += pointer(300, 340)
-    return body
+    return screen("24", 0.3, [["NEW", "TWIN"]], "NEST", LETTERS, POINTS, {0, 2, 3, 4}, True) + pointer(372, 312)
 
 
 def page_two():
-    body = frame() + top_bar("246", 0.55) + tiles(84, ["NEW", "TWIN", "NEST"]) + tiles(134, ["WINES", "TWINES"])
-    body += draw.text(W - 40, 134, "+10", 24, fill=GREEN)
-    body += strip(176, "", cursor=True) + keys(244, LETTERS, POINTS, set()) + buttons(328, False)
+    body = screen("246", 0.55, [["NEW", "TWIN", "NEST"], ["WINES", "TWINES"]], "", LETTERS, POINTS, set(), False)
+    body += text(360, 118, "+10", 22, GREEN)
     return body
 
 
 def page_three():
-    body = frame() + top_bar("246", 0.86)
-    body += draw.rect(2 + (W - 4) * 0.82, 2, (W - 4) * 0.04, 44, fill="#e22b29")
-    body += tiles(96, ["NEW", "TWIN", "NEST", "WEST"])
-    body += strip(150, "WE") + keys(222, ["S", "T", "I", "W", "N", "E"], [1, 1, 1, 5, 1, 1], {3, 5})
-    body += buttons(312, False)
-    body += pointer(W - 54, 178) + pointer(58, 340)
-    return body
+    body = screen("246", 0.86, [["NEW", "TWIN", "NEST", "WEST"]], "WE", ["S", "T", "I", "W", "N", "E"],
+                  [1, 1, 1, 5, 1, 1], {3, 5}, False, warning=True)
+    return body + pointer(W - 42, 184) + pointer(68, 312)
 
 
 def build(b):
