@@ -2,6 +2,7 @@
 // of a millisecond schedule costs.
 
 #include "engine/Action.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
     static std::FILE* quiet = std::fopen("/dev/null", "w");
     if (quiet)
         setDebugStream(quiet);
+    // The sound device is opened once per process, when the module first launches; the game rows time the
+    // games, so it is opened before any row starts.
+    eng::audio::init();
     registerGameBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -31,6 +31,7 @@ DISC_SIDE = 100          # grown up to 20 times for the reveal, so its edge is d
 OVERLAY_SIDE = 330
 OVERLAY_RADIUS = 44
 HEART_SIDE = 128         # shown at 0.3, about 38 units, 50 units apart
+WRONG_SIDE = 80          # the cross several games put on a wrongly tapped tile or button, scaled 0.35 to 0.75
 SHADOW_W, SHADOW_H = 64, 16
 GRADIENT_SIDE = 128
 
@@ -57,6 +58,7 @@ def build(b):
     b.picture("overlay.png", OVERLAY_SIDE, OVERLAY_SIDE,
               draw.rounded_rect(0, 0, OVERLAY_SIDE, OVERLAY_SIDE, OVERLAY_RADIUS))
     b.picture("Heart.png", HEART_SIDE, HEART_SIDE, draw.heart(HEART_SIDE / 2, HEART_SIDE / 2 + 2, HEART_SIDE - 6))
+    b.picture("Wrong_Tick.png", WRONG_SIDE, WRONG_SIDE, draw.cross(WRONG_SIDE / 2, WRONG_SIDE / 2, WRONG_SIDE - 16, 12))
 
     # Hangs below a bar, dark at the top edge and gone by the bottom.
     b.picture("shadow.png", SHADOW_W, SHADOW_H,

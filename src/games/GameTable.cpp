@@ -7,6 +7,8 @@
 
 #include "games/GameTable.h"
 
+#include "games/memory/imagevortex/IV_GameScene.h"
+#include "games/memory/tilerecall/TR_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
@@ -36,6 +38,8 @@ std::vector<SceneRow> builtInScenes() {
         {"SC_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<seriescompletion::SC_GameScene>()); }},
         {"Errors_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<errors::Errors_GameScene>()); }},
         {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
+        {"IV_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<imagevortex::IV_GameScene>()); }},
+        {"TR_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<tilerecall::TR_GameScene>()); }},
         {"ANG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<anagrams::ANG_GameScene>()); }},
     };
 }

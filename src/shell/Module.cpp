@@ -2,6 +2,7 @@
 
 #include "shell/Module.h"
 
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Settings.h"
 #include "shell/EventManager.h"
@@ -53,6 +54,10 @@ void launch() {
     me_lifeColor = {244, 244, 244};
     me_eRightAnsColor = {90, 176, 90};
     me_eWrongAnsColor = {238, 43, 42};
+
+    // Opening the sound device costs several milliseconds; do it here rather than on the countdown's first
+    // sound, in the middle of a game's start.
+    eng::audio::init();
 
     eng::Director::get().runScene(LaunchScene::create());
 }

@@ -1,6 +1,8 @@
 // The round creators that answer the host's requests for a two-player round, one per game id; each game's
 // round chooser does the drawing.
 
+#include "games/memory/imagevortex/IV_Content.h"
+#include "games/memory/tilerecall/TR_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
@@ -14,5 +16,7 @@ const RoundCreatorRegistration kSeries(32, &quibbet::seriescompletion::createMul
 const RoundCreatorRegistration kErrors(5, &quibbet::errors::createMultiplayerDataForErrors);
 const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultiplayerGameDataForOddOneOut);
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
+const RoundCreatorRegistration kImageVortex(14, &quibbet::imagevortex::createMultiplayerDataForSpotNew);
+const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMultiplayerDataForTileRecall);
 const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplayerDataForAnagram);
 } // namespace

@@ -50,11 +50,10 @@ bool TimeBar::warn(bool beep, bool stopOthersFirst) {
         eng::sequence(eng::tintTo(kBlinkStep, kWarnColour), eng::tintTo(kBlinkStep, me_eColorStartPagesThrd)));
     blink->setTag(kBlinkTag);
     bar_->runAction(blink);
-    if (beep && me_bSound) {
-        if (stopOthersFirst)
-            eng::audio::stopAllEffects();
+    if (stopOthersFirst)
+        eng::audio::stopAllEffects();
+    if (beep && me_bSound)
         eng::audio::playEffect(kBeep);
-    }
     return true;
 }
 

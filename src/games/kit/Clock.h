@@ -49,7 +49,8 @@ public:
     void setPercentage(float p);
 
     /// The warning: one more forever-blink between the warning colour and the dark primary colour (and
-    /// the beep, when sound is on) for a bar above 80 % and at most 100 %. Returns whether it warned.
+    /// the beep, when sound is on) for a bar above 80 % and at most 100 %. With `stopOthersFirst` every
+    /// effect stops before the beep, whether sound is on or not. Returns whether it warned.
     bool warn(bool beep, bool stopOthersFirst = false);
     /// Ends every blink and puts the bar's colour back.
     void stopBlink();

@@ -23,12 +23,16 @@ struct GameRow {
     std::function<std::string()> questions;
     /// The game builds its layer, and posts its start event, under the countdown.
     bool startsUnderCountdown = false;
+    /// Seconds of play before the clock first runs (a game that opens with a screen of its own).
+    float clockStartsAfter = 0;
 };
 
 std::string analogyQuestions();
 std::string seriesQuestions();
 std::string errorsQuestions();
 std::string oddOneOutQuestions();
+std::string imageVortexQuestions();
+std::string tileRecallQuestions();
 std::string anagramsQuestions();
 
 const std::vector<GameRow>& gameRows() {
@@ -37,6 +41,8 @@ const std::vector<GameRow>& gameRows() {
         {32, "games/verbal/seriescompletion/fixture", seriesQuestions},
         {5, "games/verbal/errors/fixture", errorsQuestions, true},
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
+        {14, "games/memory/imagevortex/fixture", imageVortexQuestions, false, 2.2f},
+        {11, "games/memory/tilerecall/fixture", tileRecallQuestions},
         {2, "games/word/anagrams/fixture", anagramsQuestions, true},
     };
     return rows;
@@ -62,7 +68,7 @@ protected:
 
 TEST_P(CommonGameTest, PauseHoldsTheClockAndResumeGoesOn) {
     startGame(GetParam().id);
-    seconds(0.5f);
+    seconds(0.5f + GetParam().clockStartsAfter);
     pause();
     EXPECT_EQ(state(), 0);
     const float held = barPercent();
