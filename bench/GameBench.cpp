@@ -1,6 +1,8 @@
 // One whole game of every game that has a scene, played by a simple player on the shipped content: how
-// much faster than real time it runs without drawing, the dearest step in CPU time (loading included),
-// and the most draw calls of any frame (frames drawn apart from the timed steps).
+// much faster than real time it runs without drawing (the CPU time of the whole process, so work a game
+// hands to another thread counts), the dearest step in CPU time of the thread that steps and draws
+// (loading included: that is what can hold up a frame), and the most draw calls of any frame (frames
+// drawn apart from the timed steps).
 //
 // The player taps one of the enabled buttons below the heads-up layer every 0.75 s, round and round, so
 // that every game gets answers, right and wrong, until it ends.
@@ -27,9 +29,9 @@ constexpr int kTapEvery = 45;           // steps
 constexpr int kMaxSteps = 60 * 60 * 10; // ten minutes of play at the most
 constexpr float kHudTop = 1136 - 110;   // buttons above this belong to the heads-up layer
 
-double cpuSeconds() {
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
@@ -51,11 +53,10 @@ void PlayGame(benchmark::State& state, int game, bool draw) {
         o.seed = 7;
         drive::Driver d(o);
         auto timed = [&](const std::string& line) {
-            const double t0 = cpuSeconds();
+            const double t0 = cpuSeconds(), s0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             std::string reply = d.handle(line);
-            const double dt = cpuSeconds() - t0;
-            run.cpu += dt;
-            run.maxStep = std::max(run.maxStep, dt);
+            run.cpu += cpuSeconds() - t0;
+            run.maxStep = std::max(run.maxStep, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - s0);
             if (reply.find("\"onGameOver\"") != std::string::npos)
                 ++run.gameOvers;
             return reply;

@@ -16,7 +16,7 @@ struct OwnColour {
 };
 constexpr OwnColour kOwnColours[] = {
     {"right", {67, 160, 71}},   {"wrong", {229, 57, 53}},     {"synonym", {3, 169, 244}},
-    {"antonym", {255, 152, 0}}, {"ascending", {76, 175, 80}}, {"descending", {244, 67, 54}},
+    {"antonym", {255, 152, 0}}, {"ascending", {76, 175, 80}}, {"descending", {94, 53, 177}},
 };
 
 std::string digits(eng::Color3B c) {

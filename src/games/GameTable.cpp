@@ -8,7 +8,10 @@
 #include "games/GameTable.h"
 
 #include "games/memory/imagevortex/IV_GameScene.h"
+#include "games/memory/memorysequence/MSQ_GameScene.h"
+#include "games/memory/sequence/SQ_GameScene.h"
 #include "games/memory/tilerecall/TR_GameScene.h"
+#include "games/memory/zozarevizi/TT_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
@@ -41,6 +44,9 @@ std::vector<SceneRow> builtInScenes() {
         {"IV_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<imagevortex::IV_GameScene>()); }},
         {"TR_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<tilerecall::TR_GameScene>()); }},
         {"ANG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<anagrams::ANG_GameScene>()); }},
+        {"SQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<sequence::SQ_GameScene>()); }},
+        {"MSQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<memorysequence::MSQ_GameScene>()); }},
+        {"TT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zozarevizi::TT_GameScene>()); }},
     };
 }
 

@@ -2,7 +2,10 @@
 // round chooser does the drawing.
 
 #include "games/memory/imagevortex/IV_Content.h"
+#include "games/memory/memorysequence/MSQ_Round.h"
+#include "games/memory/sequence/SQ_Round.h"
 #include "games/memory/tilerecall/TR_Round.h"
+#include "games/memory/zozarevizi/TT_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
@@ -19,4 +22,7 @@ const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayer
 const RoundCreatorRegistration kImageVortex(14, &quibbet::imagevortex::createMultiplayerDataForSpotNew);
 const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMultiplayerDataForTileRecall);
 const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplayerDataForAnagram);
+const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
+const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
+const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
 } // namespace

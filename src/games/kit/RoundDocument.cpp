@@ -30,6 +30,20 @@ std::optional<int> RoundDocument::lastInt(const std::string& key) const {
     return last;
 }
 
+std::optional<std::vector<int>> RoundDocument::intRow(const std::string& key, size_t i) const {
+    const json::Document doc = parse(text_);
+    const json::Value row = doc[key][i];
+    if (!row.isArray() || row.size() == 0)
+        return std::nullopt;
+    std::vector<int> values;
+    for (size_t j = 0; j < row.size(); ++j) {
+        if (!row[j].isInt())
+            return std::nullopt;
+        values.push_back(row[j].asInt());
+    }
+    return values;
+}
+
 std::optional<int> RoundDocument::firstInt(const std::string& key) const {
     const json::Document doc = parse(text_);
     const json::Value first = doc[key][size_t(0)];

@@ -27,6 +27,8 @@ public:
     std::optional<int> entry(const std::string& key, size_t i, int below) const;
     /// How many entries the array `key` has.
     size_t length(const std::string& key) const;
+    /// Entry i of the array of int arrays `key` when it is a non-empty array of ints; nothing otherwise.
+    std::optional<std::vector<int>> intRow(const std::string& key, size_t i) const;
 
 private:
     std::string text_;

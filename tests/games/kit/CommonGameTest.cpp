@@ -34,6 +34,9 @@ std::string oddOneOutQuestions();
 std::string imageVortexQuestions();
 std::string tileRecallQuestions();
 std::string anagramsQuestions();
+std::string sequenceQuestions();
+std::string memorySequenceQuestions();
+std::string zozarEviziQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -44,6 +47,9 @@ const std::vector<GameRow>& gameRows() {
         {14, "games/memory/imagevortex/fixture", imageVortexQuestions, false, 2.2f},
         {11, "games/memory/tilerecall/fixture", tileRecallQuestions},
         {2, "games/word/anagrams/fixture", anagramsQuestions, true},
+        {6, "games/memory/sequence/fixture", sequenceQuestions},
+        {13, "games/memory/memorysequence/fixture", memorySequenceQuestions},
+        {21, "games/memory/zozarevizi/fixture", zozarEviziQuestions},
     };
     return rows;
 }
