@@ -17,6 +17,7 @@
 #include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
 #include "games/word/anagrams/ANG_GameScene.h"
+#include "games/word/grow/Grow_GameScene.h"
 
 #include "engine/Platform.h"
 
@@ -47,6 +48,7 @@ std::vector<SceneRow> builtInScenes() {
         {"SQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<sequence::SQ_GameScene>()); }},
         {"MSQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<memorysequence::MSQ_GameScene>()); }},
         {"TT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zozarevizi::TT_GameScene>()); }},
+        {"Grow_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<grow::Grow_GameScene>()); }},
     };
 }
 

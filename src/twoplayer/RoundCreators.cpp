@@ -11,6 +11,7 @@
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
+#include "games/word/grow/Grow_Round.h"
 
 #include "shell/MultiPlayerDataCreator.h"
 
@@ -25,4 +26,5 @@ const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplaye
 const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
+const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 } // namespace

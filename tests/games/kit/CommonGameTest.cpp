@@ -37,6 +37,7 @@ std::string anagramsQuestions();
 std::string sequenceQuestions();
 std::string memorySequenceQuestions();
 std::string zozarEviziQuestions();
+std::string growQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -50,6 +51,7 @@ const std::vector<GameRow>& gameRows() {
         {6, "games/memory/sequence/fixture", sequenceQuestions},
         {13, "games/memory/memorysequence/fixture", memorySequenceQuestions},
         {21, "games/memory/zozarevizi/fixture", zozarEviziQuestions},
+        {1, "games/word/grow/fixture", growQuestions},
     };
     return rows;
 }
