@@ -6,6 +6,9 @@
 
 #include "shell/Json.h"
 
+#include "engine/Files.h"
+#include "engine/Platform.h"
+
 #include <cctype>
 
 namespace quibbet::anagrams {
@@ -44,28 +47,34 @@ bool ANG_Entry::usable() const {
     return true;
 }
 
-std::optional<ANG_Content> ANG_Content::load(std::string* failed, bool withPoints) {
+std::optional<ANG_Content> ANG_Content::load(std::string* failed, int segment, bool needSegments) {
     ANG_Content c;
     auto fail = [&](const char* file) {
         if (failed)
             *failed = file;
         return std::nullopt;
     };
-
-    if (auto segments = json::readPackaged(kSegmentFile, true); segments && segments->root().isObject())
+    auto segments = json::readPackaged(kSegmentFile, true);
+    if (segments && segments->root().isObject()) {
+        eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
         for (const auto& [name, value] : segments->root().members())
             if (std::optional<int> s = number(name); s && value.isObject() && !c.segments.count(*s))
                 c.segments.emplace(*s, value["Difficultly"].intList());
+    } else if (needSegments) {
+        return fail(kSegmentFile);
+    }
 
-    auto content = json::readPackaged(kContentFile, true);
-    if (!content || !content->root().isObject())
+    const std::optional<std::string> text = eng::files::readPackaged(kContentFile);
+    const json::Document content(text.value_or(""), true);
+    if (!text || !content.root().isObject())
         return fail(kContentFile);
-    if (const json::Value t = (*content)["GameTime"]; t.isInt() && t.asInt() > 0)
+    eng::debugLog("\n  Content = %s \n", text->c_str());
+    if (const json::Value t = content["GameTime"]; t.isInt() && t.asInt() > 0)
         c.gameSeconds = t.asInt();
-    c.scoreFactor = (*content)["ScoreFactor"].asInt();
-    const int total = (*content)["TotalObjects"].asInt();
+    c.scoreFactor = content["ScoreFactor"].asInt();
+    const int total = content["TotalObjects"].asInt();
     for (int level = 1; level <= total && level <= 1000; ++level) {
-        const json::Value pool = (*content)[std::to_string(level)];
+        const json::Value pool = content[std::to_string(level)];
         if (!pool.isArray()) {
             c.poolSizes.push_back(0);
             continue;
@@ -75,16 +84,20 @@ std::optional<ANG_Content> ANG_Content::load(std::string* failed, bool withPoint
             entries.push_back(entry(pool[i]));
         c.poolSizes.push_back(static_cast<int>(entries.size()));
     }
-
-    if (withPoints) {
-        auto points = json::readPackaged(kScoreFile, true);
-        if (!points || !points->root().isObject())
-            return fail(kScoreFile);
-        for (int k = 0; k < 26; ++k)
-            c.points[static_cast<size_t>(k)] = (*points)[std::string(1, static_cast<char>('a' + k))].asInt();
-        c.hasPoints = true;
-    }
     return c;
+}
+
+bool ANG_Content::loadPoints(std::string* failed) {
+    auto table = json::readPackaged(kScoreFile, true);
+    if (!table || !table->root().isObject()) {
+        if (failed)
+            *failed = kScoreFile;
+        return false;
+    }
+    for (int k = 0; k < 26; ++k)
+        points[static_cast<size_t>(k)] = (*table)[std::string(1, static_cast<char>('a' + k))].asInt();
+    hasPoints = true;
+    return true;
 }
 
 const std::vector<ANG_Entry>* ANG_Content::pool(int level) const {

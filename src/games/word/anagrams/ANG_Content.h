@@ -44,10 +44,13 @@ struct ANG_Content {
     std::array<int, 26> points{};
     bool hasPoints = false;
 
-    /// Reads the content file, the segment file and, `withPoints`, the letter points. Nothing when the
-    /// content or the points file is missing or damaged (its name in `failed`); a damaged segment file only
-    /// leaves the segments empty.
-    static std::optional<ANG_Content> load(std::string* failed, bool withPoints = true);
+    /// Reads the segment file and then the content file, reporting each on the debug output as it is read
+    /// (the segment number that is played, and the content's whole text). Nothing when the content file is
+    /// missing or damaged (its name in `failed`); a damaged segment file leaves the segments empty, or, with
+    /// `needSegments`, ends the reading there.
+    static std::optional<ANG_Content> load(std::string* failed, int segment, bool needSegments = false);
+    /// The letter points; false when that file is missing or damaged (its name in `failed`).
+    bool loadPoints(std::string* failed);
 
     const std::vector<ANG_Entry>* pool(int level) const;
     const std::vector<int>& levels(int segment) const;

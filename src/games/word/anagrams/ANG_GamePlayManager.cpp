@@ -116,19 +116,33 @@ bool ANG_GamePlayManager::takeRound(const std::optional<ANG_Round>& round, const
     return true;
 }
 
+void ANG_GamePlayManager::readDictionaryAhead() {
+    m_DictionaryRead = std::async(std::launch::async, [] { return word::Dictionary::packaged(true); });
+}
+
+std::shared_ptr<const word::Dictionary> ANG_GamePlayManager::dictionaryRead() {
+    std::shared_ptr<const word::Dictionary> d = m_DictionaryRead.valid() ? m_DictionaryRead.get() : nullptr;
+    // A list that did not read is asked for again here, where it is reported.
+    return d ? d : word::Dictionary::packaged();
+}
+
 void ANG_GamePlayManager::ComposeData() {
+    readDictionaryAhead();
     std::string failed;
-    m_Content = ANG_Content::load(&failed);
+    m_Content = ANG_Content::load(&failed, m_iSegment);
     if (!m_Content) {
         failWith(failed.c_str());
         return;
     }
     m_vDifficultyLevels = m_Content->levels(m_iSegment);
-    eng::debugLog("\n Skill No == %d = %s\n", m_iSegment, std::to_string(m_iSegment).c_str());
     m_fRemainingTime = m_fGameTime = static_cast<float>(m_Content->gameSeconds);
     m_iScoreFactor = m_Content->scoreFactor;
     m_Progress = ANG_Progress::read(m_Content->poolSizes);
-    m_pDictionary = word::Dictionary::packaged();
+    if (!m_Content->loadPoints(&failed)) {
+        failWith(failed.c_str());
+        return;
+    }
+    m_pDictionary = dictionaryRead();
     if (!m_pDictionary) {
         failWith(word::Dictionary::kFile);
         return;
@@ -143,18 +157,26 @@ void ANG_GamePlayManager::ComposeData() {
 }
 
 void ANG_GamePlayManager::composeData_Mul() {
+    readDictionaryAhead();
     std::string failed;
-    m_Content = ANG_Content::load(&failed);
+    // The letter points come first here, before the segment and the content.
+    ANG_Content points;
+    if (!points.loadPoints(&failed)) {
+        failWith(failed.c_str());
+        return;
+    }
+    m_Content = ANG_Content::load(&failed, m_iSegment);
     if (!m_Content) {
         failWith(failed.c_str());
         return;
     }
+    m_Content->points = points.points;
+    m_Content->hasPoints = true;
     m_vDifficultyLevels = m_Content->levels(m_iSegment);
-    eng::debugLog("\n Skill No == %d = %s\n", m_iSegment, std::to_string(m_iSegment).c_str());
     m_fRemainingTime = m_fGameTime = static_cast<float>(m_Content->gameSeconds);
     m_iScoreFactor = m_Content->scoreFactor;
     // The word list first, so that a round is handed on only when it can be played.
-    m_pDictionary = word::Dictionary::packaged();
+    m_pDictionary = dictionaryRead();
     if (!m_pDictionary) {
         failWith(word::Dictionary::kFile);
         return;

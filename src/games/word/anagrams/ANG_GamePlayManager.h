@@ -21,6 +21,7 @@
 
 #include "engine/Label.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,9 @@ public:
 private:
     void failWith(const char* file) { failComposition(file); }
     bool takeRound(const std::optional<ANG_Round>& round, const char* fileIfNone);
+    /// The word list's read starts on a worker at the start of composition; the step that needs it waits for it.
+    void readDictionaryAhead();
+    std::shared_ptr<const word::Dictionary> dictionaryRead();
     void moveCursor(float by);
     void colourCursor();
     std::vector<eng::Node*> pausedNodes() const;
@@ -130,6 +134,8 @@ private:
     int m_iWordsFound = 0;
     std::optional<ANG_Content> m_Content;
     std::shared_ptr<const word::Dictionary> m_pDictionary;
+    /// The word list, read on a worker from the start of composition until the step that needs it.
+    std::future<std::shared_ptr<const word::Dictionary>> m_DictionaryRead;
     std::optional<ANG_Progress> m_Progress;
     eng::Color3B m_CursorColourBeforePause;
     bool m_bCursorHeld = false;

@@ -177,12 +177,11 @@ void ANG_Progress::save() const { StatsManager::getInstance()->UpdateDataForANg(
 bool createMultiplayerDataForAnagram(int game, std::string text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
-    std::optional<ANG_Content> content = ANG_Content::load(&failed, false);
+    std::optional<ANG_Content> content = ANG_Content::load(&failed, segment, true);
     if (!content) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
     const ANG_Round round = ANG_Round::atRandom(*content, segment);
     if (round.level == 0)
         return false; // the segment names no level to draw from

@@ -10,10 +10,13 @@
 #include "games/word/anagrams/ANG_Round.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 using namespace quibbet::anagrams;
@@ -368,12 +371,48 @@ TEST_F(AnagramsTest, TheRoundCreatorWritesTheLettersOfOneSet) {
 }
 
 TEST_F(AnagramsTest, ADamagedFileLeavesForHomeWithNoScore) {
-    for (const char* file : {"Jsons/Anagrams/Content.json", "Jsons/Anagrams/Score.json", "Jsons/Anagrams/Segment.json",
-                             "Jsons/Grow/Dictionary.json"}) {
+    const std::string dictionary = "Jsons/Grow/Dictionary.json";
+    for (const std::string file : {"Jsons/Anagrams/Content.json", "Jsons/Anagrams/Score.json",
+                                   "Jsons/Anagrams/Segment.json", dictionary.c_str()}) {
         log.clear();
+        testing::internal::CaptureStderr();
         expectDamagedFileLeavesHome(kAnagramsFixture, file, 2);
+        const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(calls("updateUserTracking").empty()) << file;
         EXPECT_EQ(std::count(eventNames().begin(), eventNames().end(), "game_started"), 0) << file;
+        // The host's copy of the progress is asked for before the points and the word list are read.
+        EXPECT_EQ(calls("getUserTrackingData").size(), file == "Jsons/Anagrams/Content.json" ? 0u : 1u) << file;
+        // The word list is read ahead on a worker; one that does not parse is still reported once.
+        if (file == dictionary) {
+            size_t reports = 0;
+            for (size_t at = errors.find("does not parse"); at != std::string::npos;
+                 at = errors.find("does not parse", at + 1))
+                ++reports;
+            EXPECT_EQ(reports, 1u) << errors;
+        }
+        driver.reset();
+    }
+}
+
+TEST_F(AnagramsTest, ComposingReportsTheSegmentAndThenTheWholeContent) {
+    const std::string content = *eng::files::read(kAnagramsFixture + "/Jsons/Anagrams/Content.json");
+    for (bool twoPlayer : {false, true}) {
+        char* buffer = nullptr;
+        size_t size = 0;
+        std::FILE* stream = open_memstream(&buffer, &size);
+        eng::setDebugStream(stream);
+        open(kAnagramsFixture);
+        setting("IS_ANG_FIRSTLAUNCH", true);
+        startGame(2, twoPlayer);
+        eng::setDebugStream(nullptr);
+        std::fclose(stream);
+        const std::string out(buffer, size);
+        std::free(buffer);
+        const size_t skill = out.find("\n Skill No == ");
+        const size_t whole = out.find("\n  Content = " + content + " \n");
+        ASSERT_NE(skill, std::string::npos) << twoPlayer;
+        ASSERT_NE(whole, std::string::npos) << twoPlayer;
+        EXPECT_LT(skill, whole) << twoPlayer;
         driver.reset();
     }
 }
