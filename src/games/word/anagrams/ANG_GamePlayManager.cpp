@@ -350,10 +350,6 @@ void ANG_GamePlayManager::pauseActions() {
     if (ANG_KeyBoardManager* keys = m_pLayer->getKeyboardManagerPtr())
         keys->releaseClearButton();
     m_Freezer.freeze(pausedNodes(), {m_pShuffleButton});
-    if (!m_bCursorHeld) {
-        m_CursorColourBeforePause = m_pCursorLabel->color();
-        m_bCursorHeld = true;
-    }
     m_pCursorLabel->setColor(eng::Color3B::WHITE);
 }
 
@@ -362,11 +358,7 @@ void ANG_GamePlayManager::resumeActions() {
     if (!playing())
         return;
     m_Freezer.thaw();
-    // The cursor takes back the colour it had: white over a full word, else the theme's.
-    if (m_bCursorHeld) {
-        m_pCursorLabel->setColor(m_CursorColourBeforePause);
-        m_bCursorHeld = false;
-    }
+    m_pCursorLabel->setColor(me_eColorStartPagesPrim);
 }
 
 // --- Entering letters ---------------------------------------------------------------------------------------------

@@ -137,8 +137,6 @@ private:
     /// The word list, read on a worker from the start of composition until the step that needs it.
     std::future<std::shared_ptr<const word::Dictionary>> m_DictionaryRead;
     std::optional<ANG_Progress> m_Progress;
-    eng::Color3B m_CursorColourBeforePause;
-    bool m_bCursorHeld = false;
 
     kit::TimeBar m_TimeBar;
     kit::ScoreCounter m_Score;

@@ -162,6 +162,17 @@ TEST_F(AnagramsTest, TheCursorFollowsTheLettersAndKeysAreToldApartByIndex) {
     frames(1);
     EXPECT_EQ(manager()->enteredWord(), "S");
     EXPECT_EQ(manager()->enteredKeys(), (std::vector<int>{4}));
+
+    // The cursor is white over six letters; a pause keeps it white and play goes on with the theme's colour.
+    for (int k : {0, 1, 2, 3, 5})
+        tapKey(k);
+    ASSERT_EQ(manager()->enteredWord().size(), 6u);
+    EXPECT_EQ(manager()->cursor()->color(), eng::Color3B::WHITE);
+    manager()->pauseActions();
+    manager()->pauseActions();
+    EXPECT_EQ(manager()->cursor()->color(), eng::Color3B::WHITE);
+    manager()->resumeActions();
+    EXPECT_EQ(manager()->cursor()->color(), me_eColorStartPagesPrim);
 }
 
 TEST_F(AnagramsTest, TwoKeysWithOneLetterAreTwoKeys) {
