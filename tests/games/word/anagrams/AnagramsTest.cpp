@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+
+#include <unistd.h>
 
 using namespace quibbet::anagrams;
 
@@ -403,6 +406,31 @@ TEST_F(AnagramsTest, ADamagedFileLeavesForHomeWithNoScore) {
         }
         driver.reset();
     }
+}
+
+// A game without a length of its own would never count down to its end; it lasts 90 seconds.
+TEST_F(AnagramsTest, AGameTimeThatIsMissingOrNotPositiveGivesNinetySeconds) {
+    const std::string content = *eng::files::read(kAnagramsFixture + "/Jsons/Anagrams/Content.json");
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-ang-time-" + std::to_string(::getpid()));
+    for (const char* time : {"\"GameTime\":0,", "\"GameTime\":-5,", "", "\"GameTime\":\"10\","}) {
+        log.clear();
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy(kAnagramsFixture, copy, std::filesystem::copy_options::recursive);
+        std::string text = content;
+        text.replace(text.find("\"GameTime\":10,"), std::string("\"GameTime\":10,").size(), time);
+        eng::files::writeAtomic((copy / "Jsons/Anagrams/Content.json").string(), text);
+        open(copy.string());
+        startGame(2);
+        ASSERT_NE(manager(), nullptr) << time;
+        EXPECT_FLOAT_EQ(manager()->remainingTime(), 90) << time;
+        seconds(89);
+        EXPECT_TRUE(calls("onGameOver").empty()) << time;
+        seconds(10);
+        EXPECT_EQ(calls("onGameOver").size(), 1u) << time;
+        driver.reset();
+    }
+    std::filesystem::remove_all(copy);
 }
 
 TEST_F(AnagramsTest, ComposingReportsTheSegmentAndThenTheWholeContent) {
