@@ -16,6 +16,7 @@
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
+#include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
 #include "games/word/spelling/SPL_GameScene.h"
@@ -45,6 +46,7 @@ std::vector<SceneRow> builtInScenes() {
         {"VO_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<oddoneout::VO_GameScene>()); }},
         {"IV_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<imagevortex::IV_GameScene>()); }},
         {"TR_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<tilerecall::TR_GameScene>()); }},
+        {"ANG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<anagrams::ANG_GameScene>()); }},
         {"SQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<sequence::SQ_GameScene>()); }},
         {"MSQ_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<memorysequence::MSQ_GameScene>()); }},
         {"TT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zozarevizi::TT_GameScene>()); }},

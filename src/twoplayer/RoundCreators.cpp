@@ -10,6 +10,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
 #include "games/word/spelling/SPL_Round.h"
@@ -23,6 +24,7 @@ const RoundCreatorRegistration kOddOneOut(31, &quibbet::oddoneout::createMultipl
 const RoundCreatorRegistration kAnalogy(33, &quibbet::analogy::createMultiplayerGameDataForAnalogy);
 const RoundCreatorRegistration kImageVortex(14, &quibbet::imagevortex::createMultiplayerDataForSpotNew);
 const RoundCreatorRegistration kTileRecall(11, &quibbet::tilerecall::createMultiplayerDataForTileRecall);
+const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplayerDataForAnagram);
 const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);

@@ -126,6 +126,10 @@ void GameScene::run(Step step) {
         else
             QB_RippleAnimator::getInstance()->BiggerRippleAnimation(this);
         break;
+    case Step::SetFlags:
+        for (const std::string& key : settings_.flagsOn)
+            eng::settings::setBool(key, true);
+        break;
     case Step::StartTick:
         if (m_pGameLayer)
             m_pGameLayer->schedule([layer = m_pGameLayer](float dt) { layer->OnUpdateFrame(dt); }, 0.001f, "game.tick");

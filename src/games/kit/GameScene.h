@@ -33,6 +33,7 @@ enum class Step {
     Reveal,         ///< the white reveal
     AnyReveal,      ///< the white reveal, or the shrinking one when me_bIsReveseRipple is set
     StartTick,      ///< the layer's 1 ms update, for games whose scene schedules it
+    SetFlags,       ///< the settings bools of `flagsOn` := true
 };
 
 struct SceneSettings {
@@ -66,6 +67,8 @@ struct SceneSettings {
     bool hudSetBox = true;
     /// Settings bools set to false once the layers are built.
     std::vector<std::string> falseAfterLayers;
+    /// Settings bools set to true at the SetFlags step (a game's own input lock, say).
+    std::vector<std::string> flagsOn;
     /// The game's layer and a new scene of the same game (for Restart).
     std::function<eng::Ptr<GameLayer>()> makeLayer;
     std::function<eng::Ptr<eng::Scene>()> makeScene;

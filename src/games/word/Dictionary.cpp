@@ -105,7 +105,7 @@ bool Dictionary::contains(std::string_view word) const {
     return std::binary_search(list.begin(), list.end(), std::string_view(lower));
 }
 
-std::shared_ptr<const Dictionary> Dictionary::packaged() {
+std::shared_ptr<const Dictionary> Dictionary::packaged(bool quiet) {
     static std::mutex lock;
     static std::shared_ptr<const Dictionary> kept;
     static std::string keptPath;
@@ -129,7 +129,8 @@ std::shared_ptr<const Dictionary> Dictionary::packaged() {
         return nullptr;
     auto dictionary = std::make_shared<Dictionary>(std::move(*text));
     if (!dictionary->ok()) {
-        eng::warn("%s does not parse", kFile);
+        if (!quiet)
+            eng::warn("%s does not parse", kFile);
         return nullptr;
     }
     kept = std::move(dictionary);

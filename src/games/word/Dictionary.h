@@ -21,7 +21,9 @@ public:
     /// The packaged dictionary; null when the file is missing or does not parse (named on standard error).
     /// It is read again only when the packaged file found is another one (another search folder, or the
     /// file has changed).
-    static std::shared_ptr<const Dictionary> packaged();
+    /// With `quiet` a list that does not parse is not reported (nor kept): a read started ahead of need, on a
+    /// worker, leaves the report to the caller that then needs the list.
+    static std::shared_ptr<const Dictionary> packaged(bool quiet = false);
 
     /// From JSON text; `ok()` is false when the text does not parse or is no object. Members that are not
     /// a single character, and elements that are not texts, are passed over.

@@ -33,6 +33,7 @@ std::string errorsQuestions();
 std::string oddOneOutQuestions();
 std::string imageVortexQuestions();
 std::string tileRecallQuestions();
+std::string anagramsQuestions();
 std::string sequenceQuestions();
 std::string memorySequenceQuestions();
 std::string zozarEviziQuestions();
@@ -48,6 +49,7 @@ const std::vector<GameRow>& gameRows() {
         {31, "games/verbal/oddoneout/fixture", oddOneOutQuestions},
         {14, "games/memory/imagevortex/fixture", imageVortexQuestions, false, 2.2f},
         {11, "games/memory/tilerecall/fixture", tileRecallQuestions},
+        {2, "games/word/anagrams/fixture", anagramsQuestions, true},
         {6, "games/memory/sequence/fixture", sequenceQuestions},
         {13, "games/memory/memorysequence/fixture", memorySequenceQuestions},
         {21, "games/memory/zozarevizi/fixture", zozarEviziQuestions},
