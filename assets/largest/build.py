@@ -30,16 +30,18 @@ SEGMENT_LENGTH = 50
 TYPICAL_RIGHT_ANSWERS = 15   # a steady player's right answers in one game
 
 # Smallest ratio between two neighbouring values of one item, by level: wide at first, close at the top.
-MIN_RATIO = [Fr(150, 100), Fr(135, 100), Fr(125, 100), Fr(118, 100), Fr(113, 100),
+MIN_RATIO = [Fr(140, 100), Fr(135, 100), Fr(125, 100), Fr(118, 100), Fr(113, 100),
              Fr(110, 100), Fr(108, 100), Fr(106, 100), Fr(105, 100), Fr(104, 100)]
 # Largest over the next, at most, by level (none: any).
 TOP_RATIO = [None, None, Fr(2), Fr(16, 10), Fr(145, 100), Fr(135, 100), Fr(125, 100), Fr(12, 10),
              Fr(115, 100), Fr(112, 100)]
-KINDS_PER_ITEM = [1, 2, 2, 2, 3, 3, 3, 4, 4, 4]
+KINDS_PER_ITEM = [2, 2, 2, 2, 3, 3, 3, 4, 4, 4]
 
 PIE_SLICES = (2, 3, 4, 5, 6, 8, 10, 12)
 WORDED = {"half": Fr(1, 2), "a,third": Fr(1, 3), "a,quarter": Fr(1, 4), "a,fifth": Fr(1, 5),
           "a,sixth": Fr(1, 6), "an,eighth": Fr(1, 8), "a,tenth": Fr(1, 10)}
+WORD_HARDNESS = {"half": 1, "a,quarter": 2, "a,tenth": 2, "a,third": 3, "a,fifth": 3, "a,sixth": 5,
+                 "an,eighth": 5}
 PERCENTS_OF = (5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90)
 
 
@@ -73,18 +75,20 @@ def part_catalogue():
         for f in range(1, s + 1):
             if math.gcd(f, s) == 1 or s <= 4:
                 v = Fr(f, s)
-                items.append(("P", f"P{f}of{s}", [[s, f], round(float(v), 6)], v))
+                items.append(("P", f"P{f}of{s}", [[s, f], round(float(v), 6)], v, 1 if s <= 4 else 2 if s <= 8 else 4))
     for d in range(2, 13):
         for n in range(1, 2 * d):
             if math.gcd(n, d) == 1:
-                items.append(("F", f"F{n}/{d}", [n, d], Fr(n, d)))
+                items.append(("F", f"F{n}/{d}", [n, d], Fr(n, d), 1 if d <= 4 else 3 if d <= 8 else 5))
     for tenths in range(10, 1991, 5):          # 1% to 199%, whole and half per cents
         p = Fr(tenths, 10)
         text = decimal_text(p)
-        items.append(("C", f"C{text}", [text], p / 100))
+        if len(text) > 4:                      # "155.5%" would crowd the button
+            continue
+        items.append(("C", f"C{text}", [text], p / 100, 1 if tenths % 50 == 0 else 3 if tenths % 10 == 0 else 5))
     for hundredths in range(1, 200):
         v = Fr(hundredths, 100)
-        items.append(("D", f"D{decimal_text(v)}", [number(v)], v))
+        items.append(("D", f"D{decimal_text(v)}", [number(v)], v, 1 if hundredths % 10 == 0 else 3))
     return items
 
 
@@ -94,19 +98,22 @@ def amount_catalogue():
         for n in range(10, 1001, 10):
             v = Fr(p * n, 100)
             if 1 <= v < 100 and (v * 10).denominator == 1:
-                items.append(("E", f"E{p}%of{n}", [f"{p}%  {n}", number(v)], v))
+                items.append(("E", f"E{p}%of{n}", [f"{p}%  {n}", number(v)], v,
+                              (1 if p in (10, 50) else 3 if p in (20, 25, 75) else 5) + 2 * (n > 200)
+                              + 2 * (v.denominator != 1)))
     for words, part in WORDED.items():
         for n in range(2, 600):
             v = part * n
             if 1 <= v < 100 and (v * 10).denominator == 1:
-                items.append(("T", f"T{words.replace(',', '_')}of{n}", [f"{words}  {n}", number(v)], v))
+                items.append(("T", f"T{words.replace(',', '_')}of{n}", [f"{words}  {n}", number(v)], v,
+                              WORD_HARDNESS[words] + 2 * (n > 100) + 2 * (v.denominator != 1)))
     for tenths in range(10, 1000, 5):
         v = Fr(tenths, 10)
-        items.append(("D", f"D{decimal_text(v)}", [number(v)], v))
+        items.append(("D", f"D{decimal_text(v)}", [number(v)], v, 1 if tenths % 10 == 0 else 2))
     for d in (2, 3, 4, 5, 8):
         for n in range(d + 1, 99 * d):
             if math.gcd(n, d) == 1:
-                items.append(("F", f"F{n}/{d}", [n, d], Fr(n, d)))
+                items.append(("F", f"F{n}/{d}", [n, d], Fr(n, d), (1 if d <= 4 else 3) + 2 * (n > 40)))
     return items
 
 
@@ -114,7 +121,9 @@ def draw_item(rng, catalogue, kinds, level):
     """Six entries of the given kinds (each kind at least once) whose values stand at least the level's ratio
     apart, the largest one close enough above the next for the level."""
     ratio, top = MIN_RATIO[level - 1], TOP_RATIO[level - 1]
-    by_kind = {k: [e for e in catalogue if e[0] == k] for k in kinds}
+    # the lower levels keep to the plainer quantities: halves before eighths, round numbers before odd ones
+    allowed = max(2, level)
+    by_kind = {k: [e for e in catalogue if e[0] == k and e[4] <= allowed] for k in kinds}
     for _ in range(500):
         slots = list(kinds) + [rng.choice(kinds) for _ in range(TEXTS_PER_ITEM - len(kinds))]
         rng.shuffle(slots)
@@ -154,7 +163,7 @@ def pools(rng):
             if key in seen:
                 continue
             seen.add(key)
-            for kind, name, member, _ in picks:
+            for kind, name, member, *_ in picks:
                 members[name] = member
             pool.append([level * 1000 + len(pool) + 1] + [p[1] for p in picks])
         table[level] = pool
