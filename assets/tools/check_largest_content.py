@@ -268,7 +268,8 @@ def main():
         sizes, slices_used = check_content(content, table, P)
         check_tables(content, segments, score, skill, sizes, P)
         check_slices(args.assets, slices_used, P)
-    for problem in P.found[:40]:
+    # one line per distinct problem: a member shared by many items is told once
+    for problem in list(dict.fromkeys(P.found))[:60]:
         print(problem)
     if P.found:
         print(f"{len(P.found)} problems in Largest's content")
