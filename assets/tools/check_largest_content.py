@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Checks Largest's built content (game id 8) from the built files alone, in exact arithmetic.
+
+It reads each option text's member the way the game reads it, works out what the button shows and the value it
+is compared by, and proves that the shown quantity is the stored one (a pie of f out of s slices, p% of n, a
+worded part of n, a fraction, a percentage, a decimal cut to four characters); that the texts of an item are all
+of clearly different value, so that one option alone is the largest; that every level serves every kind; that a
+segment row has one option count, names a level that exists and is scored; that a segment outlasts the game's
+time and no pool runs short in a two-player round; the lives, bonus and skill tables; and the pie pictures.
+"""
+
+import argparse
+import json
+import struct
+import sys
+from collections import Counter
+from fractions import Fraction
+from pathlib import Path
+
+LEVELS = 10
+KINDS = "PFCDET"
+CLEAR = Fraction(103, 100)        # two values of one item differ by 3 % of the smaller at least
+SECONDS_PER_QUESTION = Fraction(3, 2)   # the shortest a question can take: 1.0 s + 0.5 s after a right tap
+WORD_PARTS = {"half": Fraction(1, 2), "a third": Fraction(1, 3), "a quarter": Fraction(1, 4),
+              "a fifth": Fraction(1, 5), "a sixth": Fraction(1, 6), "an eighth": Fraction(1, 8),
+              "a tenth": Fraction(1, 10)}
+MAX_LINE = {"E": 5, "T": 9}       # characters a line of the button's box holds at its font size
+
+
+class Problems:
+    def __init__(self):
+        self.found = []
+
+    def need(self, ok, message):
+        if not ok:
+            self.found.append(message)
+        return ok
+
+
+def is_int(v):
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+def is_num(v):
+    return isinstance(v, (int, float)) and not isinstance(v, bool)
+
+
+def exact(v):
+    # the JSON number as written: 0.1 is one tenth, not the nearest double
+    return Fraction(repr(v)) if isinstance(v, float) else Fraction(v)
+
+
+def shown_decimal(v):
+    """What the button prints for a decimal: the number as a 32-bit float, six places, cut to four characters."""
+    single = struct.unpack("f", struct.pack("f", float(v)))[0]
+    return ("%f" % single)[:4]
+
+
+def read_option(name, member, P):
+    """(kind, value, pie) of one option text, or None when it is not readable as its kind."""
+    kind = name[:1]
+    where = f"value table: {name!r}"
+    if not P.need(kind in KINDS, f"{where}: kind {kind!r}") or not P.need(isinstance(member, list) and member,
+                                                                           f"{where}: not a list"):
+        return None
+    if kind == "P":
+        if not P.need(len(member) == 2 and isinstance(member[0], list) and len(member[0]) == 2
+                      and all(is_int(x) for x in member[0]) and is_num(member[1]), f"{where}: layout {member}"):
+            return None
+        slices, filled = member[0]
+        if not P.need(1 <= filled <= slices <= 12, f"{where}: {filled} of {slices} slices"):
+            return None
+        truth = Fraction(filled, slices)
+        P.need(abs(exact(member[1]) - truth) <= Fraction(1, 2 * 10**6), f"{where}: value {member[1]} is not {truth}")
+        return kind, truth, slices
+    if kind == "F":
+        if not P.need(len(member) == 2 and all(is_int(x) for x in member) and member[0] > 0 and member[1] > 0,
+                      f"{where}: layout {member}"):
+            return None
+        return kind, Fraction(member[0], member[1]), None
+    if kind == "C":
+        if not P.need(len(member) == 1 and isinstance(member[0], str), f"{where}: layout {member}"):
+            return None
+        text = member[0]
+        ok = text.replace(".", "", 1).isdigit() and not text.startswith(".") and not text.endswith(".")
+        if not P.need(ok and len(text + "%") <= 5, f"{where}: percentage {text!r}"):
+            return None
+        return kind, Fraction(text) / 100, None
+    if kind == "D":
+        if not P.need(len(member) == 1 and is_num(member[0]) and member[0] > 0, f"{where}: layout {member}"):
+            return None
+        text = shown_decimal(member[0])
+        P.need(Fraction(text.rstrip(".")) == exact(member[0]), f"{where}: {member[0]} shows as {text}")
+        return kind, exact(member[0]), None
+    # E and T: a text of two lines with an empty line between them, where the button writes "OF"
+    if not P.need(len(member) == 2 and isinstance(member[0], str) and is_num(member[1]),
+                  f"{where}: layout {member}"):
+        return None
+    text = member[0]
+    if not P.need(text.count("  ") == 1 and text.count(" ") == 2,
+                  f"{where}: {text!r} is not 'part  amount'"):
+        return None
+    part, amount = text.split("  ")
+    if kind == "T":
+        shown = part.replace(",", " ")
+        P.need(" " not in part, f"{where}: {text!r} breaks inside its part")
+        P.need(shown in WORD_PARTS, f"{where}: unknown part {shown!r}")
+        whole = WORD_PARTS.get(shown)
+    else:
+        shown = part
+        whole = Fraction(part[:-1]) / 100 if part.endswith("%") and part[:-1].replace(".", "", 1).isdigit() else None
+        P.need(whole is not None, f"{where}: part {part!r} is not a percentage")
+    if not P.need(amount.isdigit() and amount[0] != "0", f"{where}: amount {amount!r}") or whole is None:
+        return None
+    for line in (shown, amount):
+        P.need(len(line) <= MAX_LINE[kind], f"{where}: line {line!r} is too wide for the button")
+    truth = whole * int(amount)
+    P.need(exact(member[1]) == truth, f"{where}: value {member[1]} is not {truth}")
+    return kind, truth, None
+
+
+def load(assets, name, P):
+    path = assets / name
+    if not P.need(path.is_file(), f"{name}: missing"):
+        return None
+    try:
+        return json.loads(path.read_text(encoding="utf-8"), object_pairs_hook=lambda pairs: dict(pairs))
+    except ValueError as error:
+        P.need(False, f"{name}: {error}")
+        return None
+
+
+def check_content(content, table, P):
+    """The pools; returns (pool sizes, slice counts used)."""
+    keys = list(content)
+    want = ["TotalObjects"] + [str(k) for k in range(1, LEVELS + 1)] + ["GameTime", "Life", "LifeBonus"]
+    P.need(keys == want, f"content: members {keys}")
+    P.need(content.get("TotalObjects") == LEVELS, "content: TotalObjects")
+    lives = content.get("Life")
+    P.need(is_int(lives) and 1 <= lives <= 10, f"content: Life {lives}")
+    bonus = content.get("LifeBonus")
+    if P.need(isinstance(bonus, list) and all(is_int(x) and x > 0 for x in bonus), "content: LifeBonus"):
+        P.need(is_int(lives) and len(bonus) >= lives, "content: LifeBonus shorter than the lives")
+        P.need(bonus == sorted(bonus) and len(set(bonus)) == len(bonus),
+               f"content: LifeBonus {bonus} does not run from one life left up")
+    P.need(is_int(content.get("GameTime")) and content.get("GameTime") > 0, "content: GameTime")
+    sizes, ids, slices_used = {}, Counter(), set()
+    for level in range(1, LEVELS + 1):
+        pool = content.get(str(level))
+        if not P.need(isinstance(pool, list) and pool, f"content: pool {level} empty"):
+            continue
+        sizes[level] = len(pool)
+        kinds, sets = Counter(), set()
+        for item in pool:
+            where = f"content: pool {level} item {item[:1] if isinstance(item, list) else item}"
+            if not P.need(isinstance(item, list) and len(item) >= 6 and is_int(item[0])
+                          and all(isinstance(t, str) and t for t in item[1:]), f"{where}: layout"):
+                continue
+            ids[item[0]] += 1
+            texts = item[1:]
+            P.need(len(set(texts)) == len(texts), f"{where}: a text twice")
+            P.need(frozenset(texts) not in sets, f"{where}: the same texts as another item")
+            sets.add(frozenset(texts))
+            values = []
+            for t in texts:
+                if not P.need(t in table, f"{where}: {t!r} names no member of the value table"):
+                    continue
+                read = read_option(t, table[t], P)
+                if read:
+                    kinds[read[0]] += 1
+                    values.append(read[1])
+                    if read[2]:
+                        slices_used.add(read[2])
+            values.sort()
+            for a, b in zip(values, values[1:]):
+                if not P.need(b >= a * CLEAR, f"{where}: values {a} and {b} are too close"):
+                    break
+        P.need(set(kinds) == set(KINDS), f"content: level {level} lacks kinds {set(KINDS) - set(kinds)}")
+    twice = [i for i, n in ids.items() if n > 1]
+    P.need(not twice, f"content: ids used twice {twice[:5]}")
+    return sizes, slices_used
+
+
+def check_tables(content, segments, score, skill, sizes, P):
+    top_count = 0
+    if P.need(isinstance(score, list) and len(score) == LEVELS, "score: one row a level"):
+        for level, row in enumerate(score, start=1):
+            P.need(isinstance(row, list) and len(row) == 3 and all(is_int(x) and x > 0 for x in row)
+                   and row == sorted(row), f"score: row {level} {row}")
+    seconds = content.get("GameTime") if isinstance(content.get("GameTime"), int) else 0
+    if P.need(isinstance(segments, list) and segments, "segments: not a list"):
+        for s, segment in enumerate(segments, start=1):
+            where = f"segments: segment {s}"
+            if not P.need(isinstance(segment, list) and len(segment) >= 2 and isinstance(segment[1], list),
+                          f"{where}: layout"):
+                continue
+            rows = segment[1]
+            P.need(len(rows) * SECONDS_PER_QUESTION > seconds,
+                   f"{where}: {len(rows)} questions can be finished in {seconds} s")
+            use = Counter()
+            for row in rows:
+                if not P.need(isinstance(row, list) and len(row) == 2 and all(is_int(x) for x in row)
+                              and row[0] in sizes and 3 <= row[1] <= 5, f"{where}: row {row}"):
+                    continue
+                use[row[0]] += 1
+                top_count = max(top_count, row[1])
+            for level, n in use.items():
+                P.need(n <= sizes[level], f"{where}: {n} questions of level {level}, pool of {sizes[level]}")
+    if not P.need(isinstance(skill, dict), "skill table: not an object"):
+        return
+    keys = list(skill)
+    P.need(keys == ["StartSkill"] + [str(k) for k in range(1, LEVELS + 1)], f"skill table: members {keys}")
+    P.need(is_int(skill.get("StartSkill")) and str(skill.get("StartSkill")) in skill, "skill table: StartSkill")
+    expect = 0
+    for k in range(1, LEVELS + 1):
+        level = skill.get(str(k))
+        if not P.need(isinstance(level, dict), f"skill table: level {k}"):
+            continue
+        ref, segs = level.get("Ref Score"), level.get("Segments")
+        if P.need(isinstance(ref, list) and len(ref) == 2 and all(is_int(x) for x in ref),
+                  f"skill table: level {k} Ref Score {ref}"):
+            P.need(ref[0] == expect and ref[1] >= ref[0], f"skill table: level {k} range {ref} leaves a gap")
+            expect = ref[1] + 1
+        P.need(isinstance(segs, list) and segs and all(is_int(x) and 1 <= x <= len(segments or []) for x in segs),
+               f"skill table: level {k} segments {segs}")
+    P.need(expect > 20000, "skill table: the last range is not open-ended")
+
+
+def png_size(path):
+    head = path.read_bytes()[:24]
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def check_slices(assets, slices_used, P):
+    for n in sorted(slices_used | {1}):
+        name = f"Angles/one{n}{'rd' if n == 3 else 'th'}.png"
+        path = assets / name
+        if not P.need(path.is_file(), f"{name}: missing"):
+            continue
+        size = png_size(path)
+        if not P.need(size is not None, f"{name}: not a PNG"):
+            continue
+        w, h = size
+        # one 1/n sector whose point is the middle of the bottom edge; at 0.3 the pie fits the button
+        if n == 1:
+            P.need(w == h, f"{name}: {w} x {h} is not square")
+        elif n == 2:
+            P.need(w == 2 * h, f"{name}: {w} x {h} is not a half disc")
+        else:
+            P.need(w < 2 * h, f"{name}: {w} x {h} is wider than a sector of 1/{n}")
+        P.need(0.3 * 2 * (h if n > 1 else h / 2) < 200, f"{name}: the pie does not fit the button")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", required=True, type=Path)
+    args = parser.parse_args()
+    P = Problems()
+    base = "Jsons/Largest/"
+    content = load(args.assets, base + "Largest_ContentJson.json", P)
+    table = load(args.assets, base + "Largest_GameDataJSON.json", P)
+    segments = load(args.assets, base + "Largest_SegmentJSON.json", P)
+    score = load(args.assets, base + "Largest_ScoreJSON.json", P)
+    skill = load(args.assets, base + "SkillTable.json", P)
+    if isinstance(content, dict) and isinstance(table, dict):
+        sizes, slices_used = check_content(content, table, P)
+        check_tables(content, segments, score, skill, sizes, P)
+        check_slices(args.assets, slices_used, P)
+    # one line per distinct problem: a member shared by many items is told once
+    for problem in list(dict.fromkeys(P.found))[:60]:
+        print(problem)
+    if P.found:
+        print(f"{len(P.found)} problems in Largest's content")
+        return 1
+    print("Largest's content: all checks pass")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
