@@ -71,9 +71,16 @@ def main() -> int:
     claimed: set[str] = set()
     for other in args.state.glob("*.json"):
         if other != record:
-            claimed.update(json.loads(other.read_text()).get("outputs", []))
+            try:
+                claimed.update(json.loads(other.read_text()).get("outputs", []))
+            except (OSError, ValueError):
+                pass  # a record being replaced by a folder built alongside; it is written whole below
+
     remove_stale(args.out, old, builder.outputs, claimed)
-    record.write_text(json.dumps({"folder": folder.name, "outputs": sorted(builder.outputs)}, indent=1) + "\n")
+    # Written beside and renamed over, so that folders built alongside never read half a record.
+    partial = record.with_suffix(".json.part")
+    partial.write_text(json.dumps({"folder": folder.name, "outputs": sorted(builder.outputs)}, indent=1) + "\n")
+    partial.replace(record)
     clean_work_dir(args.work)
 
     if args.depfile:

@@ -37,8 +37,10 @@ def main() -> int:
         temporary.write_bytes(data)
         temporary.replace(target)
     args.state.mkdir(parents=True, exist_ok=True)
-    (args.state / f"{RECORD_NAME}.json").write_text(
-        json.dumps({"folder": RECORD_NAME, "outputs": [args.name]}, indent=1) + "\n")
+    # Renamed over the old record, so that a folder built alongside never reads half of it.
+    partial = args.state / f"{RECORD_NAME}.json.part"
+    partial.write_text(json.dumps({"folder": RECORD_NAME, "outputs": [args.name]}, indent=1) + "\n")
+    partial.replace(args.state / f"{RECORD_NAME}.json")
     return 0
 
 
