@@ -5,11 +5,14 @@ It reads only the built files. Zuvara Zud: every board is a partition of its gri
 group, no more groups than colour codes, ids unique, difficulties that rise; the colour codes far apart from each
 other, from white and from the tapped grey, also as red-green blind eyes see them; the sets play difficulties
 1, 2, 3 ... in order; every pool serves ten games of the set that leans on it most, and a two-player round names a
-position for every level; the points, lives and bonus tables.
+position for every level; the points, lives and bonus tables. Vuzovedi Ruve: every set starts at four dots, rises
+to at most sixteen and has the three levels that repeat; every count is paid and the largest still finds room on
+screen.
 """
 
 import argparse
 import json
+import random
 import sys
 from collections import Counter
 from pathlib import Path
@@ -236,7 +239,73 @@ def check_zuvarazud(root, P):
                f"ZuvaraZud: Scores {points} do not rise with difficulty")
 
 
-GAMES = {"zuvarazud": check_zuvarazud}
+# --- Vuzovedi Ruve ---------------------------------------------------------------------------------------------
+
+VR = "Jsons/VuzovediRuve/"
+VR_FEWEST, VR_MOST = 4, 16
+VR_HEARTS = 10
+# Dots are placed at random in x 80..549, y 100..949; a place is refused inside the 2.5-times touch ring (64
+# units wide) of a dot already placed, so two dots stand at least 80 units apart on one axis.
+VR_ZONE_HALF = 64 * 2.5 / 2
+VR_TRIALS, VR_DRAWS = 300, 200
+
+
+def vr_places(k, rng):
+    """Whether k dots find their places the game's way, each within VR_DRAWS draws."""
+    placed = []
+    for _ in range(k):
+        for _ in range(VR_DRAWS):
+            x, y = 80 + rng.randrange(470), 100 + rng.randrange(850)
+            if all(abs(x - px) > VR_ZONE_HALF or abs(y - py) > VR_ZONE_HALF for px, py in placed):
+                placed.append((x, y))
+                break
+        else:
+            return False
+    return True
+
+
+def check_vuzovediruve(root, P):
+    seg = load(root, VR + "TH_SegmentJSON.json", P)
+    score = load(root, VR + "TH_ScoreJSON.json", P)
+    if not P.need(isinstance(seg, dict) and isinstance(score, list), "VuzovediRuve: a content file has the wrong root"):
+        return
+    P.need(list(seg) == ["TotalLifes", "ContentSets"], f"VuzovediRuve: members {list(seg)}")
+    lives = seg.get("TotalLifes")
+    P.need(int_list(lives) and lives and 1 <= lives[0] <= VR_HEARTS,
+           f"VuzovediRuve: TotalLifes {lives!r} (the heart row holds {VR_HEARTS})")
+    sets = seg.get("ContentSets")
+    if not P.need(isinstance(sets, list) and len(sets) >= 2, "VuzovediRuve: ContentSets holds fewer than two sets"):
+        return
+    ids, rows, most = Counter(), set(), 0
+    for s in sets:
+        if not P.need(isinstance(s, list) and len(s) == 2 and is_int(s[0]) and int_list(s[1]),
+                      f"VuzovediRuve: set {s!r:.40} is not [id, [dots, ...]]"):
+            continue
+        ids[s[0]] += 1
+        levels = s[1]
+        where = f"VuzovediRuve: set {s[0]}"
+        P.need(tuple(levels) not in rows, f"{where} repeats another set")
+        rows.add(tuple(levels))
+        # the last three levels repeat until the lives are gone, so a set needs three at least
+        if not P.need(len(levels) >= 3, f"{where}: fewer than three levels"):
+            continue
+        P.need(all(VR_FEWEST <= k <= VR_MOST for k in levels), f"{where}: a level outside {VR_FEWEST} to {VR_MOST} dots")
+        P.need(levels[0] == VR_FEWEST, f"{where}: does not start at {VR_FEWEST} dots")
+        P.need(all(a <= b for a, b in zip(levels, levels[1:])), f"{where}: its levels do not rise")
+        most = max(most, max(levels))
+    P.need(all(c == 1 for c in ids.values()), "VuzovediRuve: a set id is used twice")
+    # element k pays a level of k + 4 dots: every count from 4 to 16 has its entry, longer paths pay more
+    if P.need(int_list(score) and len(score) >= VR_MOST - VR_FEWEST + 1 and len(score) >= most - 3,
+              f"VuzovediRuve: the score array does not cover {VR_FEWEST} to {VR_MOST} dots"):
+        P.need(score[0] > 0 and all(a < b for a, b in zip(score, score[1:])),
+               f"VuzovediRuve: the points {score} do not rise with the dots")
+    rng = random.Random("dot places")
+    for k in range(VR_FEWEST, most + 1):
+        if not P.need(all(vr_places(k, rng) for _ in range(VR_TRIALS)), f"VuzovediRuve: {k} dots do not find their places"):
+            break
+
+
+GAMES = {"zuvarazud": check_zuvarazud, "vuzovediruve": check_vuzovediruve}
 
 
 def main():
