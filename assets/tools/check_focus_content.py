@@ -7,13 +7,17 @@ other, from white and from the tapped grey, also as red-green blind eyes see the
 1, 2, 3 ... in order; every pool serves ten games of the set that leans on it most, and a two-player round names a
 position for every level; the points, lives and bonus tables. Vuzovedi Ruve: every set starts at four dots, rises
 to at most sixteen and has the three levels that repeat; every count is paid and the largest still finds room on
-screen.
+screen. Zuzi Raro: six image sets or more of four cards, each the size and outline of the shared veil, whose
+signs and colours stay apart at the back of the pile under the veil; each phase's question list holds only its
+categories, evenly, in short runs, and outlasts five answers a second; the scores, streak bonuses and life bonus.
 """
 
 import argparse
 import json
 import random
+import struct
 import sys
+import zlib
 from collections import Counter
 from pathlib import Path
 
@@ -305,7 +309,216 @@ def check_vuzovediruve(root, P):
             break
 
 
-GAMES = {"zuvarazud": check_zuvarazud, "vuzovediruve": check_vuzovediruve}
+# --- Zuzi Raro -------------------------------------------------------------------------------------------------
+
+ZR = "Jsons/ZuziRaro/"
+ZR_MEMBERS = ["NewImageTimeFrequency", "ImagesIDSets", "2ImageStackSets", "3ImageStackSets", "4ImageStackSets",
+              "2ImageStack", "3ImageStack", "4ImageStack", "Life", "GameTime"]
+ZR_IMAGE_SETS = 6
+ZR_CATEGORIES = 4
+ZR_PILE = 7                     # numbers the first pile takes from the two-category list
+ZR_ANSWERS_PER_SECOND = 5
+ZR_HEARTS = 10
+ZR_BACK_SCALE = 0.36            # the smallest pile picture
+ZR_VEIL = ((205, 48, 52), 52)   # the overlay's colour and its opacity at the back of the pile
+# Of the light pixels of two cards of a set (the rim, light on every card, left out) at least this share is light on
+# one card only: a pip more among two (one of three) still counts as apart, one blob inside another does not.
+ZR_SHAPES_APART = 0.3
+ZR_FACES_APART = 20             # least colour distance between the mean colours of two cards of a set
+ZR_LONGEST_RUN, ZR_LONGEST_SIDE_RUN = 4, 8
+
+
+def read_png(path):
+    """(width, height, rows of RGBA tuples) of an 8-bit RGB or RGBA PNG without interlace."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, chunks, header = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f"PNG of depth {depth}, colour type {colour}, interlace {interlace}")
+    bpp = 4 if colour == 6 else 3
+    raw = zlib.decompress(b"".join(chunks))
+    stride, rows, previous = width * bpp, [], bytearray(width * bpp)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([tuple(line[x * bpp:x * bpp + bpp]) + ((255,) if bpp == 3 else ()) for x in range(width)])
+        previous = line
+    return width, height, rows
+
+
+def zr_small(rows, size):
+    """The card shrunk to size x size by box averaging, under the veil, as (r, g, b, alpha) floats."""
+    n, out = len(rows), []
+    colour, opacity = ZR_VEIL
+    for j in range(size):
+        line = []
+        for i in range(size):
+            y0, y1, x0, x1 = j * n // size, (j + 1) * n // size, i * n // size, (i + 1) * n // size
+            px = [rows[y][x] for y in range(y0, y1) for x in range(x0, x1)]
+            a = sum(p[3] for p in px) / len(px)
+            rgb = [sum(p[k] * p[3] for p in px) / max(1, a * len(px)) for k in range(3)]
+            v = opacity / 255
+            line.append(tuple((1 - v) * c + v * colour[k] for k, c in enumerate(rgb)) + (a,))
+        out.append(line)
+    return out
+
+
+def zr_cards(root, content, P):
+    overlay_path = root / "overlay.png"
+    if not P.need(overlay_path.is_file(), "ZuziRaro: overlay.png missing"):
+        return
+    ow, oh, veil = read_png(overlay_path)
+    size = round(ow * ZR_BACK_SCALE)
+    for row in content["ImagesIDSets"]:
+        small = []
+        for key in row:
+            name = content.get(key)
+            if not P.need(isinstance(name, str) and (root / (name + ".png")).is_file(),
+                          f"ZuziRaro: picture key {key!r} names no built picture"):
+                continue
+            w, h, rows = read_png(root / (name + ".png"))
+            if not P.need((w, h) == (ow, oh), f"ZuziRaro: {name}.png is {w} x {h}, the veil {ow} x {oh}"):
+                continue
+            # the card's outline is the veil's: opaque where the veil is, clear where it is not
+            off = sum((rows[y][x][3] > 127) != (veil[y][x][3] > 127) for y in range(h) for x in range(w))
+            P.need(off <= 2 * (w + h), f"ZuziRaro: {name}.png does not have the veil's outline ({off} pixels off)")
+            small.append((key, zr_small(rows, size)))
+        lights = [[p[0] + p[1] + p[2] > 500 and p[3] > 250 for line in card for p in line] for _, card in small]
+        common = [all(column) for column in zip(*lights)]
+        for i, (ka, a) in enumerate(small):
+            for j, (kb, b) in enumerate(small[i + 1:], i + 1):
+                both = sum(x and y and not c for x, y, c in zip(lights[i], lights[j], common))
+                either = sum((x or y) and not c for x, y, c in zip(lights[i], lights[j], common))
+                P.need(either and 1 - both / either >= ZR_SHAPES_APART,
+                       f"ZuziRaro: the signs of {ka} and {kb} are too alike at scale {ZR_BACK_SCALE}")
+                mean_a = [sum(p[k] for l in a for p in l) / size ** 2 for k in range(3)]
+                mean_b = [sum(p[k] for l in b for p in l) / size ** 2 for k in range(3)]
+                P.need(distance(mean_a, mean_b, "normal") >= ZR_FACES_APART,
+                       f"ZuziRaro: the colours of {ka} and {kb} are too alike")
+
+
+def zr_runs(numbers):
+    same = side = longest_same = longest_side = 1
+    for a, b in zip(numbers, numbers[1:]):
+        same = same + 1 if a == b else 1
+        side = side + 1 if a % 2 == b % 2 else 1
+        longest_same, longest_side = max(longest_same, same), max(longest_side, side)
+    return longest_same, longest_side
+
+
+def check_zuziraro(root, P):
+    content = load(root, ZR + "Content.json", P)
+    score = load(root, ZR + "Score.json", P)
+    if not P.need(isinstance(content, dict) and isinstance(score, dict), "ZuziRaro: a content file has the wrong root"):
+        return
+    P.need(list(content)[:len(ZR_MEMBERS)] == ZR_MEMBERS, f"ZuziRaro: members {list(content)[:10]}")
+    lives, seconds, times = content.get("Life"), content.get("GameTime"), content.get("NewImageTimeFrequency")
+    P.need(is_int(lives) and 1 <= lives <= ZR_HEARTS, f"ZuziRaro: Life {lives!r} (the heart row holds {ZR_HEARTS})")
+    if not P.need(is_int(seconds) and seconds > 0, f"ZuziRaro: GameTime {seconds!r} is not whole seconds"):
+        return
+    if not P.need(int_list(times) and len(times) >= 2 and 0 < times[0] < times[1] < seconds,
+                  f"ZuziRaro: NewImageTimeFrequency {times!r}: the third category must come before the fourth"):
+        return
+    # answers each phase's list must serve: its seconds, one more in which the index restarts, the first pile
+    phase_seconds = {2: seconds - times[1], 3: times[1] - times[0], 4: times[0]}
+
+    rows = content.get("ImagesIDSets")
+    if P.need(isinstance(rows, list) and len(rows) >= ZR_IMAGE_SETS and
+              all(isinstance(r, list) and len(r) == ZR_CATEGORIES and all(isinstance(k, str) for k in r) for r in rows),
+              f"ZuziRaro: ImagesIDSets is not {ZR_IMAGE_SETS} or more sets of {ZR_CATEGORIES} picture keys"):
+        keys = [k for r in rows for k in r]
+        P.need(len(set(keys)) == len(keys), "ZuziRaro: a picture key stands in two image sets")
+        P.need(not set(keys) & set(ZR_MEMBERS), "ZuziRaro: a picture key is also a content member")
+        P.need(list(content)[len(ZR_MEMBERS):] == list(dict.fromkeys(keys)), "ZuziRaro: picture members do not follow the keys")
+        pictures = [content.get(k) for k in keys]
+        P.need(len(set(pictures)) == len(pictures), "ZuziRaro: two keys name one picture")
+        zr_cards(root, content, P)
+
+    counts, first = {}, 1
+    for k in (2, 3, 4):
+        stacks = content.get(f"{k}ImageStack")
+        if not P.need(isinstance(stacks, list) and stacks, f"ZuziRaro: {k}ImageStack missing or empty"):
+            return
+        counts[k] = (first, first + len(stacks) - 1)
+        first += len(stacks)
+        for entry in stacks:
+            P.need(isinstance(entry, list) and len(entry) == 2 and int_list(entry[1]) and entry[1]
+                   and all(1 <= n <= k for n in entry[1]),
+                   f"ZuziRaro: a stack of {k}ImageStack is not [id, [category 1 to {k}, ...]]")
+    set_ids = Counter()
+    for k in (2, 3, 4):
+        sets = content.get(f"{k}ImageStackSets")
+        stacks = content[f"{k}ImageStack"]
+        low, high = counts[k]
+        if not P.need(isinstance(sets, list) and sets, f"ZuziRaro: {k}ImageStackSets missing or empty"):
+            continue
+        need = ZR_ANSWERS_PER_SECOND * (phase_seconds[k] + 1) + ZR_PILE
+        for s in sets:
+            if not P.need(isinstance(s, list) and len(s) >= 2 and is_int(s[0]) and all(int_list(e) for e in s[1:]),
+                          f"ZuziRaro: a set of {k}ImageStackSets is not [id, [stack ids], ...]"):
+                continue
+            set_ids[s[0]] += 1
+            ids = [i for e in s[1:] for i in e]
+            where = f"ZuziRaro: {k}ImageStackSets set {s[0]}"
+            # stack ids count across the three stack lists: this phase owns ids low to high
+            if not P.need(all(low <= i <= high for i in ids), f"{where}: a stack id outside {low} to {high}"):
+                continue
+            numbers = [n for i in ids for n in (stacks[i - low][1] if len(stacks[i - low]) == 2 else [])]
+            P.need(len(numbers) >= need, f"{where}: {len(numbers)} questions, {need} for five answers a second")
+            share = Counter(numbers)
+            P.need(sorted(share) == list(range(1, k + 1)) and
+                   max(share.values()) - min(share.values()) <= len(numbers) // (5 * k),
+                   f"{where}: the categories are not evenly used ({dict(share)})")
+            same, side = zr_runs(numbers)
+            P.need(same <= ZR_LONGEST_RUN and side <= ZR_LONGEST_SIDE_RUN,
+                   f"{where}: runs of {same} of one category or {side} of one side")
+    P.need(all(c == 1 for c in set_ids.values()), "ZuziRaro: a stack set id is used twice")
+
+    P.need(list(score) == ["Scores", "Bonus", "Bonus Attempts", "LifeBonus"], f"ZuziRaro: score members {list(score)}")
+    points, bonus = score.get("Scores"), score.get("Bonus")
+    thresholds, life = score.get("Bonus Attempts"), score.get("LifeBonus")
+    P.need(int_list(points) and len(points) >= 3 and 0 < points[0] <= points[1] <= points[2],
+           f"ZuziRaro: Scores {points!r} do not rise with the categories")
+    # the first threshold also divides the streak past the last one, so it cannot be 0
+    if P.need(int_list(thresholds) and thresholds and thresholds[0] >= 1 and
+              all(a < b for a, b in zip(thresholds, thresholds[1:])),
+              f"ZuziRaro: Bonus Attempts {thresholds!r} do not rise from at least 1"):
+        if P.need(isinstance(bonus, dict) and list(bonus) == ["2", "3", "4"], "ZuziRaro: Bonus is not lists 2, 3, 4"):
+            for k, values in bonus.items():
+                P.need(int_list(values) and len(values) >= len(thresholds) and values[0] > 0 and
+                       all(a < b for a, b in zip(values, values[1:])),
+                       f"ZuziRaro: Bonus {k} {values!r} does not match the thresholds")
+    # entry lives - 1 is paid: more lives left read a later entry, which must be the larger
+    if P.need(int_list(life) and is_int(lives) and len(life) >= lives, "ZuziRaro: LifeBonus does not cover the lives"):
+        paid = life[:lives]
+        P.need(paid[0] > 0 and all(a < b for a, b in zip(paid, paid[1:])),
+               f"ZuziRaro: LifeBonus {life} does not run worst first")
+
+
+GAMES = {"zuvarazud": check_zuvarazud, "vuzovediruve": check_vuzovediruve, "zuziraro": check_zuziraro}
 
 
 def main():
