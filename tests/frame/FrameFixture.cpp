@@ -4,11 +4,12 @@
 #include <rapidjson/writer.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 void FrameTest::SetUp() {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
-          ("qb-frame-" + std::string(info->test_suite_name()) + "-" + info->name());
+          ("qb-frame-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     quibbet::drive::Options o;

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace howtoplaytest {
@@ -34,7 +35,8 @@ class HowToPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("qb-howto-") + info->name());
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("qb-howto-") + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(dir);
         quibbet::drive::Options o;
         o.data = dir.string();

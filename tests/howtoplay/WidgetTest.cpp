@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <unistd.h>
 
 using namespace quibbet::howto;
 
@@ -27,8 +28,9 @@ constexpr float kSY = 0.8f; // a 640 × 1420 frame
 class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("qb-widget-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / (std::string("qb-widget-") + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         // Every caption tag reads as itself, so a caption shows which tag it was made from.
         std::filesystem::create_directories(dir / "assets/Jsons/Quibbet");

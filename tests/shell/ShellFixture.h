@@ -13,14 +13,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = std::filesystem::temp_directory_path() /
-               (std::string("qb-shell-") + info->test_suite_name() + "-" + info->name());
+        base = std::filesystem::temp_directory_path() / (std::string("qb-shell-") + std::to_string(::getpid()) + "-" +
+                                                         info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(base / "data");
     }

@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 
 #include <algorithm>
+#include <unistd.h>
 
 using namespace quibbet::rizero;
 
@@ -278,7 +279,8 @@ TEST(RizEroRound, DifficultiesSwingBetweenTheLastTwoAndAOneEntryListRepeats) {
 }
 
 TEST_F(RizEroTest, ADamagedContentFileLeavesForHomeWithNoScore) {
-    const std::filesystem::path broken = std::filesystem::temp_directory_path() / "qb-rizero-broken";
+    const std::filesystem::path broken =
+        std::filesystem::temp_directory_path() / ("qb-rizero-broken-" + std::to_string(::getpid()));
     std::filesystem::remove_all(broken);
     std::filesystem::copy(kRizEroFixture, broken, std::filesystem::copy_options::recursive);
     eng::files::writeAtomic((broken / "Jsons/RizEro/Content.json").string(), "{\"1\": [");
