@@ -225,7 +225,6 @@ def instruction_screen():
         if op:
             body.append(draw.text(right - 120, y, op, 40, fill=INK))
     body.append(draw.rect(190, 128, 150, 4, fill=RULE))
-    body.append(draw.text(right, 176, "?", 40, fill=INK, anchor="end"))
     # the answer box with the typed answer and the tick
     body.append(draw.rect(20, 196, INS_W - 40, 62, fill=RULE))
     body.append(draw.rect(32, 202, INS_W - 64, 50, fill="#ffffff"))
@@ -234,10 +233,11 @@ def instruction_screen():
     # the keypad
     body.append(draw.rounded_rect(20, 270, INS_W - 40, 170, 10, fill="#bcbcbc"))
     keys = [["1", "2", "3"], ["4", "5", "6"], ["BACK", "0", "SUBMIT"]]
-    w, h = 150, 44
+    gap = 10
+    w, h = (INS_W - 40 - 4 * gap) / 3, 44
     for r, row in enumerate(keys):
         for c, key in enumerate(row):
-            x = 40 + c * (w + 10)
+            x = 20 + gap + c * (w + gap)
             y = 282 + r * (h + 10)
             command = len(key) > 1
             body.append(draw.rounded_rect(x, y, w, h, 8, fill="#c6cbd3" if command else "#ffffff"))

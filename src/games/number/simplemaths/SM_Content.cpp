@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <utility>
 
 namespace quibbet::simplemaths {
 
@@ -31,7 +33,34 @@ std::optional<SM_Question> question(const json::Value& v) {
     return SM_Question{v[0].asInt(), v[2].asInt(), v[3].asString(), v[4].asString()};
 }
 
+struct Reading {
+    std::optional<SM_Content> content;
+    std::string failed;
+};
+
+std::future<Reading>& ahead() {
+    static std::future<Reading> reading;
+    return reading;
+}
+
 } // namespace
+
+void SM_Content::readAhead() {
+    ahead() = std::async(std::launch::async, [] {
+        Reading r;
+        r.content = load(&r.failed);
+        return r;
+    });
+}
+
+std::optional<SM_Content> SM_Content::readAheadResult(std::string* failed) {
+    if (!ahead().valid())
+        return load(failed);
+    Reading r = ahead().get();
+    if (failed)
+        *failed = r.failed;
+    return std::move(r.content);
+}
 
 int operationIndex(const std::string& letter) {
     if (letter.size() != 1 || letter[0] == '\0')

@@ -59,6 +59,12 @@ struct SM_Content {
     /// Nothing when one of them is missing or damaged (its name in `failed`).
     static std::optional<SM_Content> load(std::string* failed, bool withScore = true);
 
+    /// Starts reading every file on a worker (the scene does, under its countdown), so that the step that
+    /// composes the round does not carry the reading.
+    static void readAhead();
+    /// The reading started by readAhead(), waited for; without one, the files are read now.
+    static std::optional<SM_Content> readAheadResult(std::string* failed);
+
     /// The pool of an operation and level; null when the file has no such group or it is empty.
     const std::vector<SM_Question>* pool(int operation, int level) const;
     const std::vector<std::vector<std::string>>* lists(int segment) const;

@@ -153,7 +153,7 @@ void SM_GamePlayManager::takeRound(const SM_Round& round) {
 
 void SM_GamePlayManager::ComposeData() {
     std::string failed;
-    m_Content = SM_Content::load(&failed);
+    m_Content = SM_Content::readAheadResult(&failed);
     if (!m_Content) {
         failComposition(failed);
         return;
@@ -168,7 +168,7 @@ void SM_GamePlayManager::ComposeData() {
 
 void SM_GamePlayManager::ComposeDataForMultiplayer() {
     std::string failed;
-    m_Content = SM_Content::load(&failed);
+    m_Content = SM_Content::readAheadResult(&failed);
     if (!m_Content) {
         failComposition(failed);
         return;

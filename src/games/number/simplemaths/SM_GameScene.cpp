@@ -2,6 +2,7 @@
 
 #include "games/number/simplemaths/SM_GameScene.h"
 
+#include "games/number/simplemaths/SM_Content.h"
 #include "games/number/simplemaths/SM_GamePlayManager.h"
 #include "games/number/simplemaths/SM_KeyBoard.h"
 
@@ -25,7 +26,9 @@ SM_GameScene::SM_GameScene()
                  .hudZ = 1,
                  .hudSetBox = false,
                  .makeLayer = [] { return eng::Ptr<kit::GameLayer>(eng::make<SM_GameLayer>()); },
-                 .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<SM_GameScene>()); }}) {}
+                 .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<SM_GameScene>()); }}) {
+    SM_Content::readAhead();
+}
 
 SM_GameLayer::SM_GameLayer() {
     listenToTouches();
