@@ -308,13 +308,16 @@ void SM_GamePlayManager::LoadFromformatOne() {
 
 std::vector<std::string> SM_GamePlayManager::remainderLines(std::string text) {
     if (text.find(',') == std::string::npos) {
+        eng::debugLog("\n not Found ");
+        bool replaced = true;
         if (text.find("remainder") != std::string::npos)
             replaceFirstOccurrence(text, "remainder", ",Remainder");
         else if (text.find("Remainder") != std::string::npos)
             replaceFirstOccurrence(text, "Remainder", ",Remainder");
         else
-            eng::debugLog("\n not Found ");
-        eng::debugLog("\nTempStr -> %s", text.c_str());
+            replaced = false;
+        if (replaced)
+            eng::debugLog("\nTempStr -> %s", text.c_str());
     }
     std::vector<std::string> parts = split(text, ',');
     while (parts.size() < 2)
@@ -382,7 +385,10 @@ float SM_GamePlayManager::getStartingOperatorPosition(size_t maxLength) {
 float SM_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
 
 void SM_GamePlayManager::createViewPopup() {
-    // The round summary nobody asks for: the heads-up layer is registered without it.
+    // The round summary: no step of the game asks for it.
+    gameState().SetGameState(GameStateIdle);
+    if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr())
+        hud->createPopup(m_iSegment, m_iScoreArray, m_iContentPositionArray, m_iQuestionIndexArray);
 }
 
 // --- Typing and answering ------------------------------------------------------------------------------------------

@@ -31,6 +31,8 @@ SM_GameScene::SM_GameScene()
 }
 
 SM_GameLayer::SM_GameLayer() {
+    // Nothing follows the registration of the heads-up layer: the round summary is not shown.
+    setViewPopupAtAttach(false);
     listenToTouches();
     scheduleTick();
     setManager(eng::make<SM_GamePlayManager>(this));
@@ -44,5 +46,10 @@ SM_GameLayer::~SM_GameLayer() { m_pKeyboardManager.reset(); }
 SM_GamePlayManager* SM_GameLayer::getGameManagerPtr() const { return static_cast<SM_GamePlayManager*>(manager()); }
 
 void SM_GameLayer::CreateTopbar() { CreateTopBar(0, -6); }
+
+void SM_GameLayer::onResume() {
+    if (manager())
+        manager()->resumeActions();
+}
 
 } // namespace quibbet::simplemaths

@@ -27,6 +27,8 @@ public:
     SM_KeyBoardManager* getKeyboardManagerPtr() const { return m_pKeyboardManager.get(); }
 
     void CreateTopbar();
+    /// The resume, without the debug line the other games print.
+    void onResume() override;
 
 private:
     eng::Ptr<SM_KeyBoardManager> m_pKeyboardManager;

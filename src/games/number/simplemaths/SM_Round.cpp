@@ -119,13 +119,10 @@ SM_Round SM_Round::atRandom(const SM_Content& content, int segment) {
     return r;
 }
 
-SM_Round SM_Round::fromDocument(const SM_Content& content, const std::string& text, int localSegment) {
+SM_Round SM_Round::fromDocument(const SM_Content& content, const std::string& text, int segment) {
     SM_Round r;
     const std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text);
-    r.segment = localSegment;
-    if (doc)
-        if (std::optional<int> s = doc->lastInt("SegId"); s && content.lists(*s))
-            r.segment = *s;
+    r.segment = segment;
     const auto* lists = content.lists(r.segment);
     if (!lists)
         return r;

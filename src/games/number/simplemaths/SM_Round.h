@@ -39,10 +39,10 @@ struct SM_Round {
     /// A two-player round drawn here: the segment's list at random, each question at a random position, no
     /// two of one operation with the same content id (while the pools allow).
     static SM_Round atRandom(const SM_Content& content, int segment);
-    /// Another device's round, checked: a segment the content lacks is replaced by `localSegment`, a list
-    /// index outside the segment's lists by a random draw, and a position that is missing or past its pool,
-    /// or that repeats a content id of the same operation, by a random draw.
-    static SM_Round fromDocument(const SM_Content& content, const std::string& text, int localSegment);
+    /// Another device's round in `segment` (the caller has checked the document's segment), checked: a list
+    /// index outside the segment's lists is replaced by a random draw, and so is a position that is missing
+    /// or past its pool, or that repeats a content id of the same operation.
+    static SM_Round fromDocument(const SM_Content& content, const std::string& text, int segment);
     /// Whether a document sent positions at all (a round without them writes its own positions).
     static bool hasPositions(const std::string& text);
 
