@@ -97,7 +97,8 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
     auto segments = json::readPackaged(kSegmentFile, true);
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
-    if (const json::Value t = (*segments)["GameTime"]; t.isNumber())
+    // A game time that is not above zero would never fill the bar: the default stands.
+    if (const json::Value t = (*segments)["GameTime"]; t.isNumber() && t.asDouble() > 0)
         c.gameSeconds = static_cast<float>(t.asDouble());
     for (const auto& [name, value] : segments->root().members()) {
         std::optional<int> s = number(name);

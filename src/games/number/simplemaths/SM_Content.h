@@ -44,6 +44,7 @@ struct SM_Code {
 };
 
 struct SM_Content {
+    /// "GameTime" of the segment file, any JSON number above zero; 120 otherwise.
     float gameSeconds = kDefaultGameSeconds;
     /// Points by operation index, element level - 1.
     std::array<std::vector<int>, 4> points;

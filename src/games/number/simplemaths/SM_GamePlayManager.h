@@ -141,7 +141,6 @@ private:
     std::optional<progress::ReadPositions> m_Positions;
     kit::TimeBar m_TimeBar;
     kit::ScoreCounter m_Score;
-    kit::SecondClock m_Clock;
     kit::Freezer m_Freezer;
     kit::Ending m_Ending;
     bool m_bTimeUp = false;

@@ -228,6 +228,21 @@ TEST_F(SimpleMathsTest, AColumnTextWithoutAnOperatorIsShownAsOneLine) {
     EXPECT_EQ(me_eiCurrentScore, 10);
 }
 
+TEST_F(SimpleMathsTest, TheGameTimeIsAnyNumberAboveZeroOr120) {
+    const std::string list = R"("1":{"Difficulty":[["A1","S1"]]})";
+    struct Case {
+        std::string gameTime;
+        float seconds;
+    } cases[] = {{R"("GameTime":90,)", 90}, {R"("GameTime":90.5,)", 90.5f}, {"", 120}, {R"("GameTime":0,)", 120}};
+    for (const Case& c : cases) {
+        driver.reset();
+        open(fixtureWith("Segment.json", "{" + c.gameTime + list + "}"));
+        startGame(7);
+        ASSERT_NE(manager(), nullptr) << c.gameTime;
+        EXPECT_FLOAT_EQ(manager()->m_fGameTime, c.seconds) << c.gameTime;
+    }
+}
+
 TEST_F(SimpleMathsTest, ReadPositionsStartWhereTheStoredDocumentAndTheHostsCopyLeftOff) {
     open(fixtureWith("SimpleMath_AJSON.json",
                      R"({"TotalQuestions":[3],"A1":[[101,1,2,"1 + 1 = ?","2"],[102,1,2,"2 + 2 = ?","4"],)"
