@@ -161,8 +161,8 @@ void SM_GamePlayManager::ComposeData() {
     m_fGameTime = m_Content->gameSeconds;
     ParseDataTrackingJson();
     const SM_Round round = SM_Round::singlePlayer(*m_Content, m_iSegment, *m_Positions);
-    if (!round.questions.empty())
-        eng::debugLog("\n _iDifficultyArr SIZE %lu\n", static_cast<unsigned long>(round.questions.size()));
+    if (round.entries > 0)
+        eng::debugLog("\n _iDifficultyArr SIZE %lu\n", static_cast<unsigned long>(round.entries));
     takeRound(round);
 }
 
@@ -176,20 +176,30 @@ void SM_GamePlayManager::ComposeDataForMultiplayer() {
     m_fGameTime = m_Content->gameSeconds;
     const std::string host = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
     // A text that cannot be read at all is answered with a round of this device's own, which is kept here.
-    const bool fromHost = kit::RoundDocument::read(host).has_value();
+    const std::optional<kit::RoundDocument> sent = kit::RoundDocument::read(host);
+    const bool fromHost = sent.has_value();
+    if (fromHost) {
+        // The round is played in the segment it was made in; one this device does not know gives way to the
+        // player's own.
+        if (const std::optional<int> s = sent->lastInt("SegId"))
+            m_iSegment = *s;
+        if (!m_Content->segments.count(m_iSegment))
+            m_iSegment = DataMapping::getInstance()->fetchTheSegment();
+    }
     SM_Round round =
         fromHost ? SM_Round::fromDocument(*m_Content, host, m_iSegment) : SM_Round::atRandom(*m_Content, m_iSegment);
     m_iSegment = round.segment;
-    if (!fromHost && !round.questions.empty())
-        eng::debugLog("\n _iDifficultyArr SIZE %lu\n", static_cast<unsigned long>(round.questions.size()));
+    if (!fromHost && round.entries > 0)
+        eng::debugLog("\n _iDifficultyArr SIZE %lu\n", static_cast<unsigned long>(round.entries));
     takeRound(round);
     // The round is kept for this device's own use; it is not handed to the host.
     if (!fromHost && host.empty())
         me_estrCurrentMulData = round.document();
     else if (fromHost && !SM_Round::hasPositions(host))
         me_estrCurrentMulData = round.positionsDocument();
-    if (!m_iDifficultyArray.empty())
-        eng::debugLog("\n m_iDifficultyArray SIZE %lu\n", static_cast<unsigned long>(m_iDifficultyArray.size()));
+    // Every entry of the list counts here, also one that gave no question.
+    if (round.entries > 0)
+        eng::debugLog("\n m_iDifficultyArray SIZE %lu\n", static_cast<unsigned long>(round.entries));
     if (!UID_Array.empty())
         eng::debugLog("\n UID_Array SIZE %lu\n", static_cast<unsigned long>(UID_Array.size()));
 }

@@ -49,6 +49,7 @@ std::vector<SM_RoundQuestion> walk(const SM_Content& content, const Entries& ent
 // Content ids already taken in this round, one list per operation.
 struct TakenIds {
     std::array<std::vector<int>, 4> ids;
+    bool tellRepeats = false; ///< the round creator names each repeated multiplication id
     bool has(int operation, int id) const {
         const auto& l = ids[static_cast<size_t>(operation)];
         return std::find(l.begin(), l.end(), id) != l.end();
@@ -58,7 +59,7 @@ struct TakenIds {
         const int p = kit::drawUntaken(
             static_cast<int>(pool.size()), [&](int i) { return has(operation, pool[static_cast<size_t>(i)].id); },
             [&](int i) {
-                if (operation == 2)
+                if (tellRepeats && operation == 2)
                     eng::debugLog("\nElement found at position : %d", pool[static_cast<size_t>(i)].id);
             });
         add(operation, pool[static_cast<size_t>(p)].id);
@@ -92,6 +93,7 @@ SM_Round SM_Round::singlePlayer(const SM_Content& content, int segment, progress
     if (!lists)
         return r;
     r.listIndex = kit::drawPosition(static_cast<int>(lists->size()));
+    r.entries = (*lists)[static_cast<size_t>(r.listIndex)].size();
     r.questions = walk(content, (*lists)[static_cast<size_t>(r.listIndex)],
                        [&](int op, int level, const std::vector<SM_Question>& pool, size_t) {
                            const size_t o = static_cast<size_t>(op);
@@ -106,14 +108,16 @@ SM_Round SM_Round::singlePlayer(const SM_Content& content, int segment, progress
     return r;
 }
 
-SM_Round SM_Round::atRandom(const SM_Content& content, int segment) {
+SM_Round SM_Round::atRandom(const SM_Content& content, int segment, bool tellRepeats) {
     SM_Round r;
     r.segment = segment;
     const auto* lists = content.lists(segment);
     if (!lists)
         return r;
     r.listIndex = kit::drawPosition(static_cast<int>(lists->size()));
+    r.entries = (*lists)[static_cast<size_t>(r.listIndex)].size();
     TakenIds taken;
+    taken.tellRepeats = tellRepeats;
     r.questions = walk(content, (*lists)[static_cast<size_t>(r.listIndex)],
                        [&](int op, int, const std::vector<SM_Question>& pool, size_t) { return taken.draw(op, pool); });
     return r;
@@ -131,6 +135,7 @@ SM_Round SM_Round::fromDocument(const SM_Content& content, const std::string& te
     r.listIndex = index.value_or(0);
     if (r.listIndex < 0 || r.listIndex >= n)
         r.listIndex = kit::drawPosition(n);
+    r.entries = list(content, r.segment, r.listIndex)->size();
     TakenIds taken;
     r.questions = walk(content, *list(content, r.segment, r.listIndex),
                        [&](int op, int, const std::vector<SM_Question>& pool, size_t i) {
@@ -165,7 +170,7 @@ bool createMultiplayerGameDataForSimpleMaths(int game, std::string text) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    SM_Round round = SM_Round::atRandom(*content, segment);
+    SM_Round round = SM_Round::atRandom(*content, segment, true);
     me_estrCurrentMulData = round.document();
     return true;
 }

@@ -29,6 +29,8 @@ struct SM_RoundQuestion {
 struct SM_Round {
     int segment = 0;
     int listIndex = 0;
+    /// Entries of the list read, those that give no question included.
+    size_t entries = 0;
     std::vector<SM_RoundQuestion> questions;
 
     /// The read positions of the four operations (one family each, in kOperations order).
@@ -38,7 +40,7 @@ struct SM_Round {
     static SM_Round singlePlayer(const SM_Content& content, int segment, progress::ReadPositions positions);
     /// A two-player round drawn here: the segment's list at random, each question at a random position, no
     /// two of one operation with the same content id (while the pools allow).
-    static SM_Round atRandom(const SM_Content& content, int segment);
+    static SM_Round atRandom(const SM_Content& content, int segment, bool tellRepeats = false);
     /// Another device's round in `segment` (the caller has checked the document's segment), checked: a list
     /// index outside the segment's lists is replaced by a random draw, and so is a position that is missing
     /// or past its pool, or that repeats a content id of the same operation.

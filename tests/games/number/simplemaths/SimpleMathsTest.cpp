@@ -301,6 +301,30 @@ TEST_F(SimpleMathsTest, ARoundFromAnotherDeviceIsRebuiltAndCheckedAndNeverSent) 
     EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
 }
 
+TEST_F(SimpleMathsTest, ARoundFromAnotherDeviceIsPlayedInTheSegmentItWasMadeIn) {
+    const std::string segments = fixtureWith(
+        "Segment.json", R"({"1":{"Difficulty":[["A1","S1"]]},"3":{"Difficulty":[["S1","A1"],["D1","M1"]]}})");
+    struct Case {
+        std::string document;
+        int segment;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {R"({"SegId":[1,3],"DifIndex":[1],"Cid":[0,0]})", 3, {"D1", "M1"}},
+        // A segment unknown here gives way to the player's own.
+        {R"({"SegId":[8],"DifIndex":[0],"Cid":[0,0]})", 1, {"A1", "S1"}},
+    };
+    for (const Case& c : cases) {
+        driver.reset();
+        log.clear();
+        open(segments);
+        host("getCurrentRoundGameData", c.document);
+        startGame(7, true);
+        ASSERT_NE(manager(), nullptr) << c.document;
+        EXPECT_EQ(manager()->m_iSegment, c.segment) << c.document;
+        EXPECT_EQ(manager()->m_strDifficultyCodeArray, c.codes) << c.document;
+    }
+}
+
 TEST_F(SimpleMathsTest, TheCreatorDrawsDistinctQuestionsPerOperation) {
     open(kSimpleMathsFixture);
     auto r = send(R"({"do":"retrieveMultiplayerGameData","game":7,"text":"100"})");
