@@ -195,3 +195,57 @@ def build(b):
     b.json(JSONS + "Score.json", score, indent=None)
     b.json(JSONS + "Segment.json", segments(b.rng("zarade verid segments v1")), indent=None)
     b.json(JSONS + "SkillTableNew.json", skill_table(score))
+    build_pictures(b)
+
+
+# --- Pictures of the play screen and the how-to-play page ---------------------------------------------------------
+
+BUTTON_W, BUTTON_H = 184, 86   # a keypad key: 194 apart across, 96 apart upwards
+INS_W, INS_H = 520, 450
+INK = "#5d5d5d"
+RULE = "#c6cbd3"
+GREEN = "#5aad5a"
+
+
+def keypad_button():
+    """A key face, white on transparent: the game tints it (the command keys grey, pressed keys lighter)."""
+    from qbassets import draw
+    return draw.rounded_rect(2, 2, BUTTON_W - 4, BUTTON_H - 4, 14)
+
+
+def instruction_screen():
+    """A small play screen: a column sum, the typed answer judged right, and the keypad under it."""
+    from qbassets import draw
+    body = [draw.rounded_rect(0, 0, INS_W, INS_H, 22, fill="#ffffff", stroke=RULE, stroke_width=3)]
+    # the sum, right-aligned as the game writes it
+    right = 330
+    for row, (op, number) in enumerate([("", "348"), ("+", "275")]):
+        y = 70 + row * 46
+        body.append(draw.text(right, y, number, 40, fill=INK, anchor="end"))
+        if op:
+            body.append(draw.text(right - 120, y, op, 40, fill=INK))
+    body.append(draw.rect(190, 128, 150, 4, fill=RULE))
+    # the answer box with the typed answer and the tick
+    body.append(draw.rect(20, 196, INS_W - 40, 62, fill=RULE))
+    body.append(draw.rect(32, 202, INS_W - 64, 50, fill="#ffffff"))
+    body.append(draw.text(INS_W - 50, 242, "623", 36, fill=GREEN, anchor="end"))
+    body.append(draw.tick(68, 227, 40, 8, colour=GREEN))
+    # the keypad
+    body.append(draw.rounded_rect(20, 270, INS_W - 40, 170, 10, fill="#bcbcbc"))
+    keys = [["1", "2", "3"], ["4", "5", "6"], ["BACK", "0", "SUBMIT"]]
+    gap = 10
+    w, h = (INS_W - 40 - 4 * gap) / 3, 44
+    for r, row in enumerate(keys):
+        for c, key in enumerate(row):
+            x = 20 + gap + c * (w + gap)
+            y = 282 + r * (h + 10)
+            command = len(key) > 1
+            body.append(draw.rounded_rect(x, y, w, h, 8, fill="#c6cbd3" if command else "#ffffff"))
+            body.append(draw.text(x + w / 2, y + h / 2 + (8 if command else 11), key, 22 if command else 30,
+                                  fill="#000000", weight="normal" if command else "bold"))
+    return "".join(body)
+
+
+def build_pictures(b):
+    b.picture("SM_button.png", BUTTON_W, BUTTON_H, keypad_button())
+    b.picture("SM_InsScreen1.png", INS_W, INS_H, instruction_screen())

@@ -42,9 +42,9 @@ void TimeBar::setPercentage(float p) {
         bar_->setPercentage(p);
 }
 
-bool TimeBar::warn(bool beep, bool stopOthersFirst) {
+bool TimeBar::warn(bool beep, bool stopOthersFirst, float above) {
     const float p = percentage();
-    if (!bar_ || !(p > kWarnAbove && p <= 100))
+    if (!bar_ || !(p > above && p <= 100))
         return false;
     auto blink = eng::repeatForever(
         eng::sequence(eng::tintTo(kBlinkStep, kWarnColour), eng::tintTo(kBlinkStep, me_eColorStartPagesThrd)));

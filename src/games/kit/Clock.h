@@ -49,9 +49,10 @@ public:
     void setPercentage(float p);
 
     /// The warning: one more forever-blink between the warning colour and the dark primary colour (and
-    /// the beep, when sound is on) for a bar above 80 % and at most 100 %. With `stopOthersFirst` every
-    /// effect stops before the beep, whether sound is on or not. Returns whether it warned.
-    bool warn(bool beep, bool stopOthersFirst = false);
+    /// the beep, when sound is on) for a bar above `above` % (80 unless the game says) and at most 100 %.
+    /// With `stopOthersFirst` every effect stops before the beep, whether sound is on or not. Returns
+    /// whether it warned.
+    bool warn(bool beep, bool stopOthersFirst = false, float above = kWarnAbove);
     /// Ends every blink and puts the bar's colour back.
     void stopBlink();
 
