@@ -4,7 +4,7 @@
 Every pattern is laid on its grid and turned and mirrored here, with rules of this script's own: the four
 patterns of an entry colour the same number of cells of one grid, are listed in ascending order without a
 repeat (the game draws them by walking the sorted list), differ from each other under every quarter turn (any
-of them may become the question once play comes round again), and none looks the same after a half turn (the
+of them may become the question once play comes round again) and are not one shape moved across the grid, and none looks the same after a half turn (the
 right option would then be its own question). From level 4 on one wrong option is the mirror image of the
 question. The levels grow harder, the colours stand apart from the empty cells, the pools hold ten games of
 every group set without a repeat and give a two-player round distinct ids, and the tables serve every life.
@@ -56,6 +56,18 @@ def all_turns(points, n):
         seen.append(frozenset(p))
         p = quarter(p, n)
     return seen
+
+
+def moved_home(points):
+    top = min(r for r, _ in points)
+    left = min(c for _, c in points)
+    return frozenset((r - top, c - left) for r, c in points)
+
+
+def same_shape(a, b, n):
+    """b is a turned, moved to another place on the grid, or both."""
+    home = moved_home(b)
+    return any(moved_home(t) == home for t in all_turns(a, n))
 
 
 def flipped(points, n):
@@ -171,6 +183,8 @@ def check(assets: Path):
                 for j in range(i + 1, OPTIONS):
                     P.need(frozenset(shapes[j]) not in turned,
                            f"{cid}: {entry[1 + i]} and {entry[1 + j]} are one pattern turned")
+                    P.need(not same_shape(a, shapes[j], n),
+                           f"{cid}: {entry[1 + i]} and {entry[1 + j]} are one shape in two places")
             question = shapes[0]
             is_mirror = any(flipped(question, n) in all_turns(w, n) for w in shapes[1:])
             mirrored += is_mirror

@@ -3,8 +3,8 @@
 An entry is a content id and four pattern names. The first names the pattern that the question shows; all four
 become the option grids. Play turns the question and every option by quarter turns and reshuffles the four each
 time a question comes round again, so that any of them may then be the question. Hence the rules every entry
-keeps: no two of its patterns are the same under quarter turns, none of them looks the same after a half or a
-quarter turn, and all four colour the same number of cells on the same grid.
+keeps: no two of its patterns are the same under quarter turns (nor is one of them another moved across the
+grid), none of them looks the same after a half or a quarter turn, and all four colour the same number of cells on the same grid.
 
 The wrong options grow harder with the level: at first other patterns, then a pattern with one cell moved, and
 from level 4 on the mirror image, which only a real turn in the head tells apart. Levels also grow the grid and
@@ -87,6 +87,16 @@ def shape_key(cells, n):
     return min(tuple(sorted(t)) for t in turns(cells, n))
 
 
+def free_key(cells, n):
+    """The shape wherever it stands on the grid: the same for a pattern moved, turned or both."""
+    keys = []
+    for t in turns(cells, n):
+        rows = [(c - 1) // n for c in t]
+        cols = [(c - 1) % n for c in t]
+        keys.append(tuple(sorted(((c - 1) // n - min(rows), (c - 1) % n - min(cols)) for c in t)))
+    return min(keys)
+
+
 def symmetric(cells, n):
     return turn(turn(cells, n), n) == frozenset(cells)
 
@@ -148,7 +158,8 @@ def entry_patterns(rng, level):
                 option = wrong_option(rng, kind, question, n, k)
                 if option is None or symmetric(option, n):
                     continue
-                if shape_key(option, n) in {shape_key(p, n) for p in chosen}:
+                # not one of the others turned, nor one of them moved elsewhere on the grid and turned
+                if free_key(option, n) in {free_key(p, n) for p in chosen}:
                     continue
                 chosen.append(option)
                 break
