@@ -233,7 +233,7 @@ RIGHT = "#029000"
 WRONG = "#fe3939"
 PATTERN = "#1e64c8"
 FRAME_SIDE = 264            # behind a 247-unit grid; the 280-unit rim shows around it when answered
-INS_W, INS_H = 700, 660
+INS_W, INS_H = 700, 750           # the bottom 90 rows stay clear, which lifts the drawing off the caption
 
 
 def grid(x, y, side, n, cells, fill=PATTERN):
