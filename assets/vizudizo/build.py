@@ -50,7 +50,7 @@ COLOUR_CODES = [
     [200, 40, 40],     # red
     [20, 120, 60],     # green
     [200, 80, 0],      # orange
-    [120, 40, 160],    # violet
+    [140, 80, 20],     # brown (not violet: the visual skill's own colour fills the band behind the grid)
     [0, 115, 130],     # teal
     [40, 50, 80],      # ink
     [170, 30, 110],    # magenta
