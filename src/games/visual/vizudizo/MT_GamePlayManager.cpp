@@ -109,7 +109,8 @@ MT_GamePlayManager::~MT_GamePlayManager() {
 
 bool MT_GamePlayManager::composeFrom(const MT_Content& content, std::optional<MT_Round> round,
                                      const std::string& failed) {
-    if (!round || !round->playable()) {
+    // A round needs a question that can be shown, a life and a time to run against.
+    if (!round || !round->playable() || content.lives < 1 || !(content.gameTime > 0)) {
         failComposition(round ? kContentFile : failed);
         return false;
     }
@@ -208,6 +209,7 @@ int MT_GamePlayManager::playableFrom(int index) const {
 void MT_GamePlayManager::CreateTimerLabel() {
     m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kScoreSize);
     m_vOwnNodes.emplace_back(m_Score.label());
+    m_bTimerRunning = true;
 }
 
 void MT_GamePlayManager::createLifes() {

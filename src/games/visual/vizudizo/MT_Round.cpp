@@ -59,8 +59,7 @@ std::optional<MT_Round> MT_Round::begin(const MT_Content& content, int position,
             *failed = file;
         return std::nullopt;
     };
-    if (position < 0 || position >= static_cast<int>(content.groupSets.size()) ||
-        content.groupSets[static_cast<size_t>(position)].levels.empty() || content.lives < 1 || !(content.gameTime > 0))
+    if (position < 0 || position >= static_cast<int>(content.groupSets.size()))
         return fail(kContentFile);
     MT_Round r;
     r.setPosition = position;

@@ -40,8 +40,8 @@ struct MT_Round {
     int repeatFromIndex = 0;
     std::vector<MT_Question> questions;
 
-    /// The group set at `position`, its questions still to come; nothing (naming the file) when the content
-    /// cannot make a game.
+    /// The group set at `position`, its questions still to come; nothing (naming the file) when there is no
+    /// such set.
     static std::optional<MT_Round> begin(const MT_Content& content, int position, std::string* failed);
     /// A group set drawn at random.
     static std::optional<MT_Round> beginAtRandom(const MT_Content& content, std::string* failed);

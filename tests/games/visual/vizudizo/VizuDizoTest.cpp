@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "shell/Globals.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -326,6 +327,27 @@ TEST_F(VizuDizoTest, AResumeEnablesOnlyTheOptionsThatWereEnabled) {
     seconds(0.3f);
     EXPECT_EQ(manager()->lives(), 3);
     EXPECT_EQ(me_eiCurrentScore, 10);
+}
+
+// The last life goes just before the time runs out: the time-out ends the game during the answer's
+// animations, and their end ends nothing more.
+TEST_F(VizuDizoTest, TheLastLifeLostAsTheTimeRunsOutEndsTheGameOnce) {
+    open(kMindTurnFixture);
+    startGame(18);
+    for (int lost = 0; lost < 2; ++lost) {
+        ASSERT_TRUE(waitForOptions());
+        tapOption(option(false));
+    }
+    ASSERT_TRUE(waitForOptions());
+    while (manager()->secondsPlayed() < 19)
+        frames(1);
+    tapOption(option(false));
+    seconds(3);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    const auto names = eventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "game_completed"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "game_score"), 1);
+    EXPECT_NE(events().back().find("score=0,score_life_bonus=0"), std::string::npos) << events().back();
 }
 
 TEST_F(VizuDizoTest, ADamagedFileLeavesForHome) {
