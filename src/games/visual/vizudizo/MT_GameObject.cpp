@@ -26,18 +26,19 @@ MT_GameObject::MT_GameObject(MT_GameLayer* layer, eng::Ptr<eng::Texture> texture
     holder->setPosition(start + kHolderLift);
     holder->setScale(kHolderScale, kHolderScale * me_fScaleY);
     m_pHolder = holder.get();
+    eng::Sprite* h0 = holder.get();
     m_pGameLayer->addChild(holder, kHolderZ);
 
     auto button = CMenuItemImage::create(
         kImage, kImage, [this](eng::MenuItem* sender) { onButtonOneClicked(sender); }, kPressOffset);
-    const eng::Size h = m_pHolder->contentSize();
+    const eng::Size h = h0->contentSize();
     button->setPosition(h.width / 2, h.height / 2);
     button->setEnabled(false);
     button->setTag(index);
     m_pButton = button.get();
     auto menu = eng::Menu::create({button});
     menu->setPosition(0, 0);
-    m_pHolder->addChild(menu, kMenuZ);
+    h0->addChild(menu, kMenuZ);
 
     // The tiles, row by row from the top left; the walk through the sorted pattern colours the cells it
     // names and stays on its last cell once there.
@@ -72,11 +73,11 @@ void MT_GameObject::onButtonOneClicked(eng::MenuItem* sender) {
 }
 
 void MT_GameObject::removeObjects() {
-    if (!m_pHolder)
-        return;
-    m_pHolder->removeAllChildren(true);
-    m_pHolder->removeFromParent(true);
-    m_pHolder = nullptr;
+    if (eng::Sprite* holder = m_pHolder.get()) {
+        holder->removeAllChildren(true);
+        holder->removeFromParent(true);
+    }
+    m_pHolder = {};
     m_pButton = nullptr;
     m_pTile = nullptr;
 }

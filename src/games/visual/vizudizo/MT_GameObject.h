@@ -32,10 +32,11 @@ public:
     /// Takes the holder, with the menu, the button and its tiles, off the layer.
     void removeObjects();
 
-    eng::Sprite* holder() const { return m_pHolder; }
-    CMenuItemImage* button() const { return m_pButton; }
+    /// The option's nodes, or null once they are off the layer (the layer may go first).
+    eng::Sprite* holder() const { return m_pHolder.get(); }
+    CMenuItemImage* button() const { return m_pHolder.get() ? m_pButton : nullptr; }
     /// The last tile made (the pause holds it with the button).
-    eng::Sprite* lastTile() const { return m_pTile; }
+    eng::Sprite* lastTile() const { return m_pHolder.get() ? m_pTile : nullptr; }
     int quarterTurns() const { return m_iQuarterTurns; }
     const std::vector<int>& pattern() const { return m_vPattern; }
 
@@ -44,7 +45,7 @@ public:
 
 private:
     MT_GameLayer* m_pGameLayer;
-    eng::Sprite* m_pHolder = nullptr;    // on the layer
+    eng::Weak<eng::Sprite> m_pHolder;    // on the layer, which owns it
     CMenuItemImage* m_pButton = nullptr; // in the holder's menu
     eng::Sprite* m_pTile = nullptr;      // on the button
     std::vector<int> m_vPattern;

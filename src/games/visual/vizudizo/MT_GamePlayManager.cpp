@@ -230,7 +230,7 @@ std::vector<eng::Node*> MT_GamePlayManager::pausedNodes() const {
         if (o->lastTile())
             nodes.push_back(o->lastTile());
     }
-    if (m_pQuestionGrid)
+    if (m_pQuestionFrame && m_pQuestionGrid)
         nodes.push_back(m_pQuestionGrid);
     nodes.push_back(m_pGameLayer);
     return nodes;
@@ -367,7 +367,7 @@ void MT_GamePlayManager::createPositions() {
 }
 
 void MT_GamePlayManager::AnimationForBgTiles() {
-    if (!m_pQuestionGrid)
+    if (!m_pQuestionFrame || !m_pQuestionGrid)
         return;
     for (int tag = m_iLargestCell + 1; tag < m_iTileTag; ++tag)
         if (eng::Node* tile = m_pQuestionGrid->childByTag(tag)) {
@@ -541,7 +541,7 @@ void MT_GamePlayManager::onAnsweredRemoveObjects() {
     m_pQuestionGrid = nullptr;
     if (m_pQuestionFrame) {
         m_pQuestionFrame->removeFromParent(true);
-        m_pQuestionFrame = nullptr;
+        m_pQuestionFrame = {};
     }
     for (int tag = 0; tag < static_cast<int>(kOptionCount) + kOverlayTagOffset; ++tag)
         while (m_pGameLayer->childByTag(tag))

@@ -107,8 +107,8 @@ private:
 
     MT_GameLayer* m_pGameLayer;
     eng::Sprite* m_pQuestionBand = nullptr;    // on the layer
-    eng::Sprite* m_pQuestionFrame = nullptr;   // on the layer, remade for every question
-    CMenuItemImage* m_pQuestionGrid = nullptr; // on the frame
+    eng::Weak<eng::Sprite> m_pQuestionFrame;   // on the layer, which owns it; remade for every question
+    CMenuItemImage* m_pQuestionGrid = nullptr; // on the frame, good while the frame is
     eng::Ptr<eng::Texture> m_pTileTexture;
     /// Nodes of the manager's own that it takes off the layer when it goes.
     std::vector<eng::Weak<eng::Node>> m_vOwnNodes;
