@@ -17,6 +17,7 @@
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
+#include "games/visual/vizudizo/MT_GameScene.h"
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
@@ -55,6 +56,7 @@ std::vector<SceneRow> builtInScenes() {
         {"WD_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<dazozuz::WD_GameScene>()); }},
         {"SPL_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<spelling::SPL_GameScene>()); }},
         {"SM_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<simplemaths::SM_GameScene>()); }},
+        {"MT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vizudizo::MT_GameScene>()); }},
     };
 }
 

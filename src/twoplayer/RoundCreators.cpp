@@ -11,6 +11,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/visual/vizudizo/MT_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
@@ -33,4 +34,5 @@ const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDat
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
 const RoundCreatorRegistration kSimpleMaths(7, &quibbet::simplemaths::createMultiplayerGameDataForSimpleMaths);
+const RoundCreatorRegistration kMindTurn(18, &quibbet::vizudizo::createMultiplayerDataForMindTurn);
 } // namespace

@@ -41,6 +41,7 @@ std::string growQuestions();
 std::string dazozuzQuestions();
 std::string spellingQuestions();
 std::string simpleMathsQuestions();
+std::string vizuDizoQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -58,6 +59,7 @@ const std::vector<GameRow>& gameRows() {
         {3, "games/word/dazozuz/fixture", dazozuzQuestions, true},
         {4, "games/word/spelling/fixture", spellingQuestions},
         {7, "games/number/simplemaths/fixture", simpleMathsQuestions},
+        {18, "games/visual/vizudizo/fixture", vizuDizoQuestions},
     };
     return rows;
 }
