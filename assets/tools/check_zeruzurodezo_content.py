@@ -32,7 +32,7 @@ GAMES_WITHOUT_REPEAT = 10
 # Layout of the play screen, in design units.
 SIDE_UNIT, SIDE_BAR_WIDTH = 40, 520
 SIDE_Y, TOP_BAR_BOTTOM = 886.08, 1136 - 50 - 1.703 * 64 / 2
-TOP_ROW_Y, VIEW_PICTURE = 470, 270
+FEEDBACK_Y, FEEDBACK_SCALE = 501, 0.8   # the answer's feedback disc, measured down from the top
 MIN_RING = 8                     # the narrowest visible ring of a view from above
 SCALES_Y = (1.0, (720 / 1600) * 1.775)
 LOADED = ["SideView.png", "TopView.png", "particle_trans.png", "particle_trans_Big.png",
@@ -186,7 +186,7 @@ def step_unit(bottom):
     return 28 if bottom <= 7 else 22 if bottom <= 9 else 16
 
 
-def check_sizes(sizes, counts, bar_height, card, holder, P):
+def check_sizes(sizes, counts, bar_height, card, holder, feedback, P):
     if not P.need(isinstance(sizes, dict), "stack sizes: not an object"):
         return
     for n in sorted(counts):
@@ -211,7 +211,8 @@ def check_sizes(sizes, counts, bar_height, card, holder, P):
             top = base + n * step + step / 2
             low = base + step / 2
             P.need(top <= TOP_BAR_BOTTOM, f"stack sizes {n}: the side view reaches into the top bar at sY {sy:.2f}")
-            P.need(low >= TOP_ROW_Y + VIEW_PICTURE / 2, f"stack sizes {n}: the side view meets the views at sY {sy:.2f}")
+            disc_top = 1136 - FEEDBACK_Y * sy + FEEDBACK_SCALE * feedback * sy / 2
+            P.need(low - step / 2 >= disc_top, f"stack sizes {n}: the side view meets the feedback at sY {sy:.2f}")
 
 
 # --- Sets, points, lives -------------------------------------------------------------------------------------
@@ -284,7 +285,8 @@ def main():
     bar_height = png_size(root / "SideView.png")[1]
     card = png_size(root / "particle_trans_Big.png")[0]
     holder = png_size(root / "particle_trans.png")[1]
-    check_sizes(sizes, {n for n, _, _ in levels.values()}, bar_height, card, holder, P)
+    feedback = png_size(root / "ellipse_3.png")[1]
+    check_sizes(sizes, {n for n, _, _ in levels.values()}, bar_height, card, holder, feedback, P)
     check_sets(sets, levels, content.get("GameTime"), P)
     check_tables(content, score, levels, P)
     for tag in TAGS:

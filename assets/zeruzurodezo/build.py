@@ -163,14 +163,16 @@ def sets(rng):
 
 # --- Pictures -------------------------------------------------------------------------------------------------
 
-BAR_W, BAR_H = 520, 48           # the side view's bar: 40 units a size step, 0.7 of its height with 4 stacks
+BAR_W, BAR_H = 520, 66           # the side view's bar: 40 units a size step; with 4 stacks 0.7 of it a stack
 VIEW = 270                       # the view from above: drawn at u·size / 270
+HOLDER = 100
 CARD = 250                       # the button under a view from above
 FEEDBACK = 120
 
 
 def side_bar():
-    return draw.rounded_rect(0, 3, BAR_W, BAR_H - 6, 8)
+    # a clear line above and below keeps neighbouring stacks apart
+    return draw.rounded_rect(0, 5, BAR_W, BAR_H - 10, 10)
 
 
 def top_layer():
@@ -249,7 +251,8 @@ def build(b):
 
     b.picture("SideView.png", BAR_W, BAR_H, side_bar())
     b.picture("TopView.png", VIEW, VIEW, top_layer())
-    b.picture("particle_trans.png", 64, 64, "")
+    # the side view's invisible holder: its height sets where the bottom stack stands (its bars begin below it)
+    b.picture("particle_trans.png", HOLDER, HOLDER, "")
     b.picture("particle_trans_Big.png", CARD, CARD, draw.rounded_rect(4, 4, CARD - 8, CARD - 8, 26, opacity=0.6))
     b.picture("particle_trans-pressed.png", CARD, CARD,
               draw.rounded_rect(4, 4, CARD - 8, CARD - 8, 26, fill="#d8d8d8", opacity=0.9))
