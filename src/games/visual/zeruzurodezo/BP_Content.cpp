@@ -17,9 +17,16 @@ namespace {
 
 constexpr int kHeartSlots = 5;
 
-// The composers print each file they parse.
-void printFile(const char* file) {
-    eng::debugLog("\n NU<BERS = %s  \n", eng::files::readPackaged(file).value_or("").c_str());
+// The composers print each file they parse, as it stands.
+std::optional<json::Document> readAndPrint(const char* file) {
+    std::optional<std::string> text = eng::files::readPackaged(file);
+    eng::debugLog("\n NU<BERS = %s  \n", text ? text->c_str() : "");
+    if (!text)
+        return std::nullopt;
+    json::Document doc(*text, true);
+    if (!doc.ok())
+        return std::nullopt;
+    return doc;
 }
 
 bool drawable(const BP_Pyramid& p, const BP_Content& c) {
@@ -54,8 +61,7 @@ std::optional<BP_Content> BP_Content::load(std::string* failed) {
         return fail(kScoreFile);
     c.scores = score->root().intList();
 
-    auto content = json::readPackaged(kContentFile, true);
-    printFile(kContentFile);
+    auto content = readAndPrint(kContentFile);
     if (!content || !content->root().isObject())
         return fail(kContentFile);
     const json::Value codes = (*content)["Color Codes"];
@@ -75,8 +81,7 @@ std::optional<BP_Content> BP_Content::load(std::string* failed) {
     if (c.lives < 1 || c.lives > kHeartSlots || c.gameTime < 1 || c.colourCodes.empty())
         return fail(kContentFile);
 
-    auto sizes = json::readPackaged(kStackSizesFile, true);
-    printFile(kStackSizesFile);
+    auto sizes = readAndPrint(kStackSizesFile);
     if (!sizes || !sizes->root().isObject())
         return fail(kStackSizesFile);
     for (const auto& [name, rows] : sizes->root().members()) {
@@ -114,8 +119,7 @@ std::optional<BP_Content> BP_Content::load(std::string* failed) {
         c.poolSizes.push_back(static_cast<int>(out.size()));
     }
 
-    auto sets = json::readPackaged(kSetsFile, true);
-    printFile(kSetsFile);
+    auto sets = readAndPrint(kSetsFile);
     if (!sets || !sets->root().isArray() || sets->root().size() == 0)
         return fail(kSetsFile);
     for (size_t s = 0; s < sets->root().size(); ++s) {
