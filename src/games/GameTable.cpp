@@ -18,6 +18,7 @@
 #include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
 #include "games/visual/vizudizo/MT_GameScene.h"
+#include "games/visual/zeruzurodezo/BP_GameScene.h"
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
@@ -57,6 +58,7 @@ std::vector<SceneRow> builtInScenes() {
         {"SPL_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<spelling::SPL_GameScene>()); }},
         {"SM_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<simplemaths::SM_GameScene>()); }},
         {"MT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vizudizo::MT_GameScene>()); }},
+        {"BP_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zeruzurodezo::BP_GameScene>()); }},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
 #include "games/visual/vizudizo/MT_Round.h"
+#include "games/visual/zeruzurodezo/BP_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
@@ -35,4 +36,5 @@ const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerD
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
 const RoundCreatorRegistration kSimpleMaths(7, &quibbet::simplemaths::createMultiplayerGameDataForSimpleMaths);
 const RoundCreatorRegistration kMindTurn(18, &quibbet::vizudizo::createMultiplayerDataForMindTurn);
+const RoundCreatorRegistration kBlockPyramid(17, &quibbet::zeruzurodezo::createMultiplayerDataForBlockPyramid);
 } // namespace

@@ -155,9 +155,11 @@ void GameScene::InitializingObjectsOnFirstLaunch() {
     if (settings_.firstLaunchKey.empty() || eng::settings::getBool(settings_.firstLaunchKey))
         return;
     eng::settings::setBool(settings_.firstLaunchKey, true);
+    if (settings_.progressBeforeInts && settings_.initialiseProgress)
+        settings_.initialiseProgress();
     for (const auto& [key, value] : settings_.firstLaunchInts)
         eng::settings::setInt(key, value);
-    if (settings_.initialiseProgress)
+    if (!settings_.progressBeforeInts && settings_.initialiseProgress)
         settings_.initialiseProgress();
 }
 

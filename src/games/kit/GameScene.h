@@ -53,6 +53,8 @@ struct SceneSettings {
     std::string firstLaunchKey;
     std::vector<std::pair<std::string, int>> firstLaunchInts;
     void (*initialiseProgress)() = nullptr;
+    /// The progress document is written before `firstLaunchInts` rather than after them.
+    bool progressBeforeInts = false;
     /// Steps run in the constructor before the countdown starts (a game that fetches its attempt number first).
     std::vector<Step> beforeCountdown;
     /// Steps run in the constructor, after the countdown has started (games that build at once list

@@ -42,6 +42,7 @@ std::string dazozuzQuestions();
 std::string spellingQuestions();
 std::string simpleMathsQuestions();
 std::string vizuDizoQuestions();
+std::string zeruzUrodezoQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -60,6 +61,7 @@ const std::vector<GameRow>& gameRows() {
         {4, "games/word/spelling/fixture", spellingQuestions},
         {7, "games/number/simplemaths/fixture", simpleMathsQuestions},
         {18, "games/visual/vizudizo/fixture", vizuDizoQuestions},
+        {17, "games/visual/zeruzurodezo/fixture", zeruzUrodezoQuestions, true},
     };
     return rows;
 }
