@@ -10,6 +10,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/visual/voroduvezevev/RG_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
@@ -28,6 +29,7 @@ const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplaye
 const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
+const RoundCreatorRegistration kRotatingGrids(22, &quibbet::voroduvezevev::createMultiplayerGameDataForRotatingGrids);
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
