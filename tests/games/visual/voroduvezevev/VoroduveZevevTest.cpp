@@ -13,6 +13,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace quibbet::voroduvezevev;
 
 namespace gametest {
@@ -273,6 +275,49 @@ TEST_F(VoroduveZevevTest, ADamagedFileLeavesForHome) {
                              "Jsons/RotatingGrids/RG_Score.json"}) {
         log.clear();
         expectDamagedFileLeavesHome(kGridsFixture, file, 22);
+    }
+}
+
+// Content that parses but that play could not show: a round of it is not begun.
+TEST_F(VoroduveZevevTest, ContentPlayCannotShowLeavesForHome) {
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"[101,0.5,2,1,[1,0]]", "[101,0.5,2,5,[1,0]]"},               // more lit cells than the grid has
+        {"[101,0.5,2,1,[1,0]]", "[101,0.5,2,1,[1]]"},                 // a turn without its turn back
+        {"[0.2,0.25,0.25,0.25,0.25]", "[0.2,0.25,0.25]"},             // too few turn steps
+        {"\"AttemptTime\": [5,5,6,6]", "\"AttemptTime\": [0,5,6,6]"}, // no time to answer
+    };
+    for (const auto& c : cases) {
+        const auto copy = std::filesystem::temp_directory_path() / ("qb-rg-content-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(kGridsFixture, copy, std::filesystem::copy_options::recursive);
+        const std::string file = (copy / "Jsons/RotatingGrids/RG_Content.json").string();
+        std::string text = *eng::files::read(file);
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        eng::files::writeAtomic(file, text);
+        log.clear();
+        open(copy.string());
+        startGame(22);
+        EXPECT_EQ(calls("gotoHome").size(), 1u) << c.to;
+        EXPECT_TRUE(calls("onGameOver").empty()) << c.to;
+        std::filesystem::remove_all(copy);
+    }
+}
+
+// After its last question a round goes on at the one after the repeat base; a base past the round's end
+// plays the last question again rather than reading past the list.
+TEST(VoroduveZevevRound, AfterTheLastQuestionPlayGoesOnAfterTheRepeatBase) {
+    const struct {
+        int questions, base, from, next;
+    } cases[] = {{12, 7, 11, 8}, {12, 7, 5, 6}, {4, 0, 3, 1}, {2, 5, 1, 1}, {1, 0, 0, 0}};
+    for (const auto& c : cases) {
+        RG_Round r;
+        r.questions.resize(static_cast<size_t>(c.questions));
+        r.repeatBase = c.base;
+        EXPECT_EQ(r.nextIndex(c.from), c.next) << c.questions << " " << c.base << " " << c.from;
     }
 }
 
