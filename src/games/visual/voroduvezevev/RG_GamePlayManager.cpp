@@ -507,8 +507,9 @@ void RG_GamePlayManager::setScore() {
     const float baseF = static_cast<float>(base);
     m_iTimeBonusTotal = static_cast<int>(bonus * baseF + static_cast<float>(m_iTimeBonusTotal));
     const int points = static_cast<int>(baseF + bonus * baseF);
+    // The new total is printed before the score keys are stored (storing them prints its own lines).
+    eng::debugLog("\n  me_eiCurrentScore = %d\n", me_eiCurrentScore + points);
     m_Score.award(points);
-    eng::debugLog("\n  me_eiCurrentScore = %d\n", me_eiCurrentScore);
 }
 
 void RG_GamePlayManager::AnimationForAnsweredObj() {

@@ -7,10 +7,12 @@
 #include "games/visual/voroduvezevev/RG_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/Globals.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <unistd.h>
@@ -222,6 +224,40 @@ TEST_F(VoroduveZevevTest, TheBoardAndItsTurns) {
         }
         answerRight();
     }
+}
+
+// The debug output names the drawn set and each level's count as the round is composed, and a score's new
+// total before the lines of storing it.
+TEST_F(VoroduveZevevTest, TheDebugOutputFollowsTheRound) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_TRUE(stream);
+    eng::setDebugStream(stream);
+    open(kGridsFixture);
+    startGame(22);
+    const bool answering = waitForAnswer();
+    if (answering)
+        answerRight();
+    seconds(1);
+    eng::setDebugStream(nullptr);
+    std::rewind(stream);
+    std::string text;
+    for (char buf[4096]; size_t n = std::fread(buf, 1, sizeof buf, stream);)
+        text.append(buf, n);
+    std::fclose(stream);
+    ASSERT_TRUE(answering);
+
+    const size_t set = text.find("\nrandom Value ->0");
+    const size_t levels = text.find("\n t_iDifficultyArray::4 \n");
+    const size_t counts = text.find("\nNumOf Quetions ->1");
+    const size_t total = text.find("\n  me_eiCurrentScore = 15\n");
+    const size_t stored = text.find("\n GAME STR = ");
+    ASSERT_NE(set, std::string::npos) << text;
+    ASSERT_NE(total, std::string::npos) << text;
+    ASSERT_NE(stored, std::string::npos) << text;
+    EXPECT_LT(set, levels);
+    EXPECT_LT(levels, counts);
+    EXPECT_LT(counts, total);
+    EXPECT_LT(total, stored) << "the total comes before the lines of storing it";
 }
 
 // After a right answer the quit request opens and is declined while the next question's cells are shown:
