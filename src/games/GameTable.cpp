@@ -19,6 +19,7 @@
 #include "games/verbal/seriescompletion/SC_GameScene.h"
 #include "games/visual/vizudizo/MT_GameScene.h"
 #include "games/visual/zeruzurodezo/BP_GameScene.h"
+#include "games/visual/voroduvezevev/RG_GameScene.h"
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
@@ -59,6 +60,7 @@ std::vector<SceneRow> builtInScenes() {
         {"SM_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<simplemaths::SM_GameScene>()); }},
         {"MT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vizudizo::MT_GameScene>()); }},
         {"BP_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zeruzurodezo::BP_GameScene>()); }},
+        {"RG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<voroduvezevev::RG_GameScene>()); }},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "games/verbal/seriescompletion/SC_Round.h"
 #include "games/visual/vizudizo/MT_Round.h"
 #include "games/visual/zeruzurodezo/BP_Round.h"
+#include "games/visual/voroduvezevev/RG_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
@@ -31,6 +32,7 @@ const RoundCreatorRegistration kAnagrams(2, &quibbet::anagrams::createMultiplaye
 const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplayerGameDataForSequence);
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
+const RoundCreatorRegistration kRotatingGrids(22, &quibbet::voroduvezevev::createMultiplayerGameDataForRotatingGrids);
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);

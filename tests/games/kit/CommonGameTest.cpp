@@ -43,6 +43,7 @@ std::string spellingQuestions();
 std::string simpleMathsQuestions();
 std::string vizuDizoQuestions();
 std::string zeruzUrodezoQuestions();
+std::string rotatingGridsQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -62,6 +63,7 @@ const std::vector<GameRow>& gameRows() {
         {7, "games/number/simplemaths/fixture", simpleMathsQuestions},
         {18, "games/visual/vizudizo/fixture", vizuDizoQuestions},
         {17, "games/visual/zeruzurodezo/fixture", zeruzUrodezoQuestions, true},
+        {22, "games/visual/voroduvezevev/fixture", rotatingGridsQuestions},
     };
     return rows;
 }
