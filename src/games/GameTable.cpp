@@ -16,6 +16,7 @@
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
 #include "games/verbal/seriescompletion/SC_GameScene.h"
+#include "games/visual/vuzuridod/CW_GameScene.h"
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
@@ -53,6 +54,7 @@ std::vector<SceneRow> builtInScenes() {
         {"Grow_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<grow::Grow_GameScene>()); }},
         {"WD_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<dazozuz::WD_GameScene>()); }},
         {"SPL_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<spelling::SPL_GameScene>()); }},
+        {"CW_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzuridod::CW_GameScene>()); }},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
 #include "games/verbal/seriescompletion/SC_Round.h"
+#include "games/visual/vuzuridod/CW_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
@@ -31,4 +32,5 @@ const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMulti
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
+const RoundCreatorRegistration kClockWise(24, &quibbet::vuzuridod::createMultiplayerGameDataForClockWise);
 } // namespace

@@ -25,6 +25,8 @@ struct GameRow {
     bool startsUnderCountdown = false;
     /// Seconds of play before the clock first runs (a game that opens with a screen of its own).
     float clockStartsAfter = 0;
+    /// How far the game's own clock has run, for a game without a time bar.
+    std::function<float()> clock = {};
 };
 
 std::string analogyQuestions();
@@ -40,6 +42,8 @@ std::string zozarEviziQuestions();
 std::string growQuestions();
 std::string dazozuzQuestions();
 std::string spellingQuestions();
+std::string vuzurIdodQuestions();
+float vuzurIdodClock();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -56,6 +60,7 @@ const std::vector<GameRow>& gameRows() {
         {1, "games/word/grow/fixture", growQuestions},
         {3, "games/word/dazozuz/fixture", dazozuzQuestions, true},
         {4, "games/word/spelling/fixture", spellingQuestions},
+        {24, "games/visual/vuzuridod/fixture", vuzurIdodQuestions, false, 0, vuzurIdodClock},
     };
     return rows;
 }
@@ -78,7 +83,9 @@ protected:
                 return n["enabled"].GetBool();
         return false;
     }
-    static float barPercent() {
+    float barPercent() const {
+        if (GetParam().clock)
+            return GetParam().clock();
         auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
         if (!scene || !scene->gameLayer())
             return -1;
