@@ -70,7 +70,7 @@ HUB = 52                           # the centre circle, drawn again over the han
 BIG_HAND = (18, 222)               # width, length from the pivot; the tip stops short of the dots
 SMALL_HAND = (14, 140)
 HALO = 76                          # the feedback ring round a dot
-SIGN = 132                         # the right or wrong sign at a dial's centre
+SIGN = 112                         # the right or wrong sign at a dial's centre
 
 
 def dial_face(side):
@@ -100,7 +100,7 @@ def sign(right):
     body += draw.disc(c, c, c - 6, fill=colour)
     body += draw.ring(c, c, c - 9, 5, opacity=0.9)
     mark = draw.tick if right else draw.cross
-    body += mark(c, c, SIGN * 0.48, 14)
+    body += mark(c, c, SIGN * 0.48, 12)
     return body
 
 

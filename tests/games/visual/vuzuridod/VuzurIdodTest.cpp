@@ -8,10 +8,12 @@
 
 #include "engine/Files.h"
 #include "shell/Globals.h"
+#include "shell/Json.h"
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 using namespace quibbet::vuzuridod;
@@ -213,6 +215,120 @@ TEST_F(VuzurIdodTest, DuringTheSwitchToTwoDialsTheDialsSpeedUpsOpenNoTapWindow) 
                 calls("sound").back().args[0] != "Sound/clockWise/22653 bounce dumb click-full_WrongAnswer_1.mp3");
     EXPECT_EQ(m->layoutLevel(), 1);
     EXPECT_TRUE(m->dial(1).built());
+}
+
+TEST_F(VuzurIdodTest, OnTheShippedContentAQuickPlayerLastsAndAPlayerWhoNeverTapsDoesNot) {
+    open("");
+    startGame(24);
+    const float quick = play(12, 600); // 0.2 s
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_GE(quick, 120);
+    EXPECT_GE(std::stoi(calls("onGameOver")[0].args[0]), 1000);
+    EXPECT_TRUE(calls("missing").empty());
+    TearDown();
+    log.clear();
+
+    open("", 11);
+    startGame(24);
+    EXPECT_LT(play(-1), 60);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args[0], "0");
+    EXPECT_TRUE(calls("missing").empty());
+}
+
+TEST_F(VuzurIdodTest, ADamagedFileLeavesForHome) {
+    for (const char* file : {"Jsons/ClockWise/Content.json", "Jsons/ClockWise/Score.json"}) {
+        expectDamagedFileLeavesHome(kFixture, file, 24);
+        TearDown();
+        log.clear();
+    }
+}
+
+// --- Two players ----------------------------------------------------------------------------------------------
+
+TEST_F(VuzurIdodTest, AHostDocumentIsReadEntryByEntry) {
+    struct Case {
+        const char* document;
+        std::vector<int> sets; // -1: any set of that level
+    };
+    const Case cases[] = {
+        {R"({"t_sets":[1,0]})", {1, 0}},    {R"({"t_sets":[0,1,1]})", {0, 1}}, // surplus entries are ignored
+        {R"({"t_sets":[2,-1]})", {-1, -1}},                                    // outside the sets: drawn afresh
+        {R"({"t_sets":["1"]})", {-1, -1}},                                     // not a number, and missing
+        {R"({"SetId":[1]})", {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        open(kFixture);
+        me_estrCurrentMulData = "before";
+        host("getCurrentRoundGameData", c.document);
+        startGame(24, true);
+        CW_GamePlayManager* m = manager();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->roundSets().size(), 2u);
+        for (size_t l = 0; l < 2; ++l) {
+            EXPECT_GE(m->roundSets()[l], 0);
+            EXPECT_LT(m->roundSets()[l], 2);
+            if (c.sets[l] >= 0) {
+                EXPECT_EQ(m->roundSets()[l], c.sets[l]) << l;
+            }
+        }
+        EXPECT_EQ(m->setId(), 0); // a two-player round records no set
+        EXPECT_EQ(me_estrCurrentMulData, "before");
+        EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+        TearDown();
+        log.clear();
+    }
+}
+
+TEST_F(VuzurIdodTest, APlayerWhoComposesKeepsTheDocumentAndPostsNoEvents) {
+    open(kFixture);
+    me_estrCurrentMulData = "before";
+    startGame(24, true);
+    CW_GamePlayManager* m = manager();
+    ASSERT_NE(m, nullptr);
+    json::Document doc(me_estrCurrentMulData);
+    ASSERT_TRUE(doc.ok()) << me_estrCurrentMulData;
+    EXPECT_EQ(doc["t_sets"].intList(), m->roundSets());
+    EXPECT_EQ(me_estrCurrentMulData,
+              R"({"t_sets":[)" + std::to_string(m->roundSets()[0]) + "," + std::to_string(m->roundSets()[1]) + "]}");
+    EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+    play(3);
+    EXPECT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_TRUE(calls("postFirebaseAnalyticsEvents").empty());
+
+    // A text from the host that cannot be read: the round is drawn here, and the copy is left alone.
+    TearDown();
+    log.clear();
+    open(kFixture);
+    me_estrCurrentMulData = "before";
+    host("getCurrentRoundGameData", "{\"t_sets\":");
+    startGame(24, true);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(me_estrCurrentMulData, "before");
+}
+
+TEST_F(VuzurIdodTest, TheRoundCreatorDrawsASetForEachLevelThatHasSets) {
+    open(kFixture);
+    std::set<std::vector<int>> seen;
+    for (int i = 0; i < 40; ++i) {
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":24,"text":"100"})");
+        json::Document doc(r["result"].GetString());
+        ASSERT_TRUE(doc.ok());
+        const std::vector<int> sets = doc["t_sets"].intList();
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_TRUE(sets[0] >= 0 && sets[0] < 2 && sets[1] >= 0 && sets[1] < 2);
+        seen.insert(sets);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    TearDown();
+
+    // A file without the two-dial level gives one position.
+    open(fixtureWithContent(R"({"1":{"Sets":[[1,[2]],[2,[3]],[3,[4]]]}})"));
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":24,"text":"100"})");
+    json::Document doc(r["result"].GetString());
+    ASSERT_EQ(doc["t_sets"].intList().size(), 1u);
+    EXPECT_LT(doc["t_sets"].intList()[0], 3);
 }
 
 } // namespace gametest
