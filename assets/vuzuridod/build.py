@@ -24,8 +24,10 @@ LIVES = {1: 3, 2: 3}               # the second level starts when the lives have
 HAND = {1: [[1.6, 6, 0.9]],
         2: [[1.5, 8, 0.92], [0.75, 9, 0.93]]}
 # per dial: [seconds before it starts turning, seconds a half turn, seconds between speed-ups, factor]
-DIAL = {1: [[1.0, 9, 15, 0.9]],
-        2: [[1.0, 10, 15, 0.9], [1.5, 12, 16, 0.9]]}
+# A speed-up adds one more turn to those running, so a dial's speed grows by a whole turn's worth each time:
+# slow halves and mild factors keep it under a fifth of a turn a second for the first minute.
+DIAL = {1: [[1.0, 12, 20, 0.92]],
+        2: [[1.0, 12, 20, 0.92], [1.5, 14, 20, 0.92]]}
 SETS = 12                          # sets a level; one is drawn per game
 RUNS_PER_SET = 40                  # the last twenty repeat once a hand has used them all
 RUN_LENGTHS = {1: (2, 7), 2: (5, 10)}   # fewer leaps a hand on two dials, so that two rarely come at once

@@ -74,13 +74,14 @@ std::optional<CW_Level> level(const json::Value& v) {
     return l;
 }
 
+// The content file, printed as it is read; nothing when it is missing or does not parse.
 std::optional<json::Document> contentDocument() {
     std::optional<std::string> text = eng::files::readPackaged(kContentFile);
     if (!text)
         return std::nullopt;
     eng::debugLog("\n SEGMENT DATA===  %s\n", text->c_str());
     json::Document doc(*text, true);
-    if (!doc.root().isObject())
+    if (!doc.ok())
         return std::nullopt;
     return doc;
 }
@@ -94,7 +95,7 @@ std::optional<CW_Content> CW_Content::load(std::string* failed) {
         return std::nullopt;
     };
     std::optional<json::Document> content = contentDocument();
-    if (!content)
+    if (!content || !content->root().isObject())
         return fail(kContentFile);
     CW_Content c;
     for (int l = 1; l <= kLevels; ++l) {
