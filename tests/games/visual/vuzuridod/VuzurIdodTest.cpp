@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -242,6 +243,25 @@ TEST_F(VuzurIdodTest, ADamagedFileLeavesForHome) {
         TearDown();
         log.clear();
     }
+}
+
+TEST_F(VuzurIdodTest, EachSpeedUpOfADialAddsATurnToThoseRunningAgainstItsHand) {
+    // A half turn in 4 s from the start, then every second one more at half the time before.
+    open(fixtureWithContent(withLevelOne(R"({"Dots":[8],"Lives":[2],"HandRotation":[[6,100,0.5]],)"
+                                         R"("DialRotation":[[0,4,1,0.5]],"Sets":[[1,)" +
+                                         twenty(5) + "]]}")));
+    startGame(24);
+    CW_GamePlayManager* m = manager();
+    ASSERT_NE(m, nullptr);
+    frames(150); // two speed-ups in: 4 s, 2 s and 1 s a half turn
+    const CW_Dial& dial = m->dial(0);
+    const float before = dial.m_pDial->rotation();
+    frames(30);
+    const float turned = dial.m_pDial->rotation() - before;
+    // 45 + 90 + 180 degrees a second for half a second, against the hand.
+    EXPECT_NEAR(std::abs(turned), 157.5f, 3);
+    EXPECT_EQ(turned < 0, !dial.m_bAnticlockwise);
+    EXPECT_FLOAT_EQ(dial.m_pCentre->rotation(), dial.m_pDial->rotation()); // the hand turns with its dial
 }
 
 // --- Two players ----------------------------------------------------------------------------------------------
