@@ -67,8 +67,8 @@ struct CW_Dial {
 };
 
 /// What sets the two dials apart: the first hand's pace is in steps a second and its speed-ups raise the
-/// points, the second's is in seconds a step; the pictures of the second dial keep their aspect, and its
-/// ring grows further and lingers.
+/// points, the second's is in seconds a step; the two dials scale their centre, sign and ring differently,
+/// and the second dial's ring grows further and lingers.
 struct CW_DialStyle {
     bool paceInStepsPerSecond;
     bool speedUpRaisesPoints;

@@ -191,6 +191,22 @@ TEST_F(VuzurIdodTest, AnUncaughtLeapJustBeforeTheSequenceWrapsCostsOneLife) {
     EXPECT_FALSE(m->dial(0).m_bLeapPending);
 }
 
+TEST_F(VuzurIdodTest, ASequenceShorterThanTheWrapStartsOverInsteadOfReadingBeforeItsStart) {
+    open(fixtureWithContent(withLevelOne(R"({"Dots":[8],"Lives":[5],"HandRotation":[[6,100,0.5]],)"
+                                         R"("DialRotation":[[0,4,100,0.9]],"Sets":[[1,[2,3]]]})")));
+    startGame(24);
+    CW_GamePlayManager* m = manager();
+    ASSERT_NE(m, nullptr);
+    for (int f = 0; f < 60 * 20; ++f) {
+        ASSERT_GE(m->dial(0).m_iSeqIndex, 0);
+        if (m->dial(0).m_bLeapPending && m->tapWindow())
+            touch();
+        frames(1);
+    }
+    EXPECT_GE(m->rightAttempts(), 20); // 2 and 3 over and over
+    EXPECT_EQ(m->lives(), 8);
+}
+
 TEST_F(VuzurIdodTest, DuringTheSwitchToTwoDialsTheDialsSpeedUpsOpenNoTapWindow) {
     // One life on the first dial, whose turn speeds up every tenth of a second.
     open(fixtureWithContent(withLevelOne(R"({"Dots":[8],"Lives":[1],"HandRotation":[[6,100,0.5]],)"
