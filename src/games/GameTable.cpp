@@ -20,6 +20,7 @@
 #include "games/visual/vizudizo/MT_GameScene.h"
 #include "games/visual/zeruzurodezo/BP_GameScene.h"
 #include "games/visual/voroduvezevev/RG_GameScene.h"
+#include "games/visual/vuzuridod/CW_GameScene.h"
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
@@ -61,6 +62,7 @@ std::vector<SceneRow> builtInScenes() {
         {"MT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vizudizo::MT_GameScene>()); }},
         {"BP_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zeruzurodezo::BP_GameScene>()); }},
         {"RG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<voroduvezevev::RG_GameScene>()); }},
+        {"CW_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzuridod::CW_GameScene>()); }},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "games/visual/vizudizo/MT_Round.h"
 #include "games/visual/zeruzurodezo/BP_Round.h"
 #include "games/visual/voroduvezevev/RG_Round.h"
+#include "games/visual/vuzuridod/CW_Round.h"
 #include "games/word/anagrams/ANG_Round.h"
 #include "games/word/dazozuz/WD_Round.h"
 #include "games/word/grow/Grow_Round.h"
@@ -39,4 +40,5 @@ const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplaye
 const RoundCreatorRegistration kSimpleMaths(7, &quibbet::simplemaths::createMultiplayerGameDataForSimpleMaths);
 const RoundCreatorRegistration kMindTurn(18, &quibbet::vizudizo::createMultiplayerDataForMindTurn);
 const RoundCreatorRegistration kBlockPyramid(17, &quibbet::zeruzurodezo::createMultiplayerDataForBlockPyramid);
+const RoundCreatorRegistration kClockWise(24, &quibbet::vuzuridod::createMultiplayerGameDataForClockWise);
 } // namespace

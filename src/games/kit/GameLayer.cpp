@@ -33,8 +33,9 @@ GameLayer::~GameLayer() {
     m_pGamePlayManager.reset();
 }
 
-void GameLayer::listenToTouches() {
+void GameLayer::listenToTouches(bool swallow) {
     auto l = eng::TouchListener::create();
+    l->swallow = swallow;
     l->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     l->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     l->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };

@@ -73,7 +73,8 @@ public:
 
 protected:
     // Steps of a layer's constructor.
-    void listenToTouches();
+    /// With `swallow`, a claimed touch is kept from the listeners below the layer.
+    void listenToTouches(bool swallow = false);
     void scheduleTick();
     void setManager(eng::Ptr<PlayManager> manager) { m_pGamePlayManager = std::move(manager); }
     /// The coloured bar across the top with its shadow; `shadowY` < 0 places the shadow that many units

@@ -25,6 +25,8 @@ struct GameRow {
     bool startsUnderCountdown = false;
     /// Seconds of play before the clock first runs (a game that opens with a screen of its own).
     float clockStartsAfter = 0;
+    /// How far the game's own clock has run, for a game without a time bar.
+    std::function<float()> clock = {};
 };
 
 std::string analogyQuestions();
@@ -44,6 +46,8 @@ std::string simpleMathsQuestions();
 std::string vizuDizoQuestions();
 std::string zeruzUrodezoQuestions();
 std::string rotatingGridsQuestions();
+std::string vuzurIdodQuestions();
+float vuzurIdodClock();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -64,6 +68,7 @@ const std::vector<GameRow>& gameRows() {
         {18, "games/visual/vizudizo/fixture", vizuDizoQuestions},
         {17, "games/visual/zeruzurodezo/fixture", zeruzUrodezoQuestions, true},
         {22, "games/visual/voroduvezevev/fixture", rotatingGridsQuestions},
+        {24, "games/visual/vuzuridod/fixture", vuzurIdodQuestions, false, 0, vuzurIdodClock},
     };
     return rows;
 }
@@ -86,7 +91,9 @@ protected:
                 return n["enabled"].GetBool();
         return false;
     }
-    static float barPercent() {
+    float barPercent() const {
+        if (GetParam().clock)
+            return GetParam().clock();
         auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
         if (!scene || !scene->gameLayer())
             return -1;
