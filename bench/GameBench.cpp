@@ -5,7 +5,8 @@
 // drawn apart from the timed steps).
 //
 // The player taps one of the enabled buttons below the heads-up layer every 0.75 s, round and round, so
-// that every game gets answers, right and wrong, until it ends.
+// that every game gets answers, right and wrong, until it ends. When no button is enabled it taps the
+// middle of the play area, which is how the games without buttons go on (a tap to continue, a tap in time).
 
 #include "driver/Driver.h"
 
@@ -18,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +30,7 @@ constexpr int kGames[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18,
 constexpr int kTapEvery = 45;           // steps
 constexpr int kMaxSteps = 60 * 60 * 10; // ten minutes of play at the most
 constexpr float kHudTop = 1136 - 110;   // buttons above this belong to the heads-up layer
+constexpr std::pair<float, float> kMiddle{320, 520};
 
 double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
@@ -85,7 +88,7 @@ void PlayGame(benchmark::State& state, int game, bool draw) {
                     n["y"].GetFloat() < kHudTop)
                     buttons.emplace_back(n["x"].GetFloat(), n["y"].GetFloat());
             if (buttons.empty())
-                continue;
+                buttons.emplace_back(kMiddle);
             const auto [x, y] = buttons[size_t(turn++) % buttons.size()];
             for (const char* phase : {"began", "ended"})
                 timed(std::string(R"({"do":"touch","phase":")") + phase + R"(","x":)" + std::to_string(x) + R"(,"y":)" +
