@@ -55,6 +55,9 @@ struct TakenIds {
         return std::find(l.begin(), l.end(), id) != l.end();
     }
     void add(int operation, int id) { ids[static_cast<size_t>(operation)].push_back(id); }
+    bool anyFree(int operation, const std::vector<SM_Question>& pool) const {
+        return std::any_of(pool.begin(), pool.end(), [&](const SM_Question& q) { return !has(operation, q.id); });
+    }
     int draw(int operation, const std::vector<SM_Question>& pool) {
         const int p = kit::drawUntaken(
             static_cast<int>(pool.size()), [&](int i) { return has(operation, pool[static_cast<size_t>(i)].id); },
@@ -141,7 +144,9 @@ SM_Round SM_Round::fromDocument(const SM_Content& content, const std::string& te
                        [&](int op, int, const std::vector<SM_Question>& pool, size_t i) {
                            const std::optional<int> c =
                                doc ? doc->entry("Cid", i, static_cast<int>(pool.size())) : std::nullopt;
-                           if (c && !taken.has(op, pool[static_cast<size_t>(*c)].id)) {
+                           // Once the pool has no unused question left a repeat stands, as it did where the
+                           // round was drawn.
+                           if (c && (!taken.has(op, pool[static_cast<size_t>(*c)].id) || !taken.anyFree(op, pool))) {
                                taken.add(op, pool[static_cast<size_t>(*c)].id);
                                return *c;
                            }

@@ -301,17 +301,21 @@ TEST_F(SimpleMathsTest, ARoundFromAnotherDeviceIsRebuiltAndCheckedAndNeverSent) 
     EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
 }
 
-TEST_F(SimpleMathsTest, ARoundFromAnotherDeviceIsPlayedInTheSegmentItWasMadeIn) {
-    const std::string segments = fixtureWith(
-        "Segment.json", R"({"1":{"Difficulty":[["A1","S1"]]},"3":{"Difficulty":[["S1","A1"],["D1","M1"]]}})");
+TEST_F(SimpleMathsTest, ARoundFromAnotherDeviceIsPlayedInItsSegmentWithTheRepeatsItSent) {
+    const std::string segments =
+        fixtureWith("Segment.json", R"({"1":{"Difficulty":[["A1","S1"]]},"3":{"Difficulty":[["S1","A1"],["D1","M1"]]},)"
+                                    R"("4":{"Difficulty":[["A1","A1","A1"]]}})");
     struct Case {
         std::string document;
         int segment;
         std::vector<std::string> codes;
+        std::vector<int> ids;
     } cases[] = {
         {R"({"SegId":[1,3],"DifIndex":[1],"Cid":[0,0]})", 3, {"D1", "M1"}},
         // A segment unknown here gives way to the player's own.
         {R"({"SegId":[8],"DifIndex":[0],"Cid":[0,0]})", 1, {"A1", "S1"}},
+        // Three additions from a pool of two: the repeat sent stands.
+        {R"({"SegId":[4],"DifIndex":[0],"Cid":[0,1,1]})", 4, {"A1", "A1", "A1"}, {101, 102, 102}},
     };
     for (const Case& c : cases) {
         driver.reset();
@@ -322,6 +326,9 @@ TEST_F(SimpleMathsTest, ARoundFromAnotherDeviceIsPlayedInTheSegmentItWasMadeIn) 
         ASSERT_NE(manager(), nullptr) << c.document;
         EXPECT_EQ(manager()->m_iSegment, c.segment) << c.document;
         EXPECT_EQ(manager()->m_strDifficultyCodeArray, c.codes) << c.document;
+        if (!c.ids.empty()) {
+            EXPECT_EQ(manager()->UID_Array, c.ids) << c.document;
+        }
     }
 }
 
