@@ -264,7 +264,8 @@ void MT_GamePlayManager::OnUpdateFrame(float dt) {
 }
 
 void MT_GamePlayManager::setTimer() {
-    m_TimeBar.warn(me_bSound, true);
+    // With the sound on, the beep first silences every other effect; with it off nothing is touched.
+    m_TimeBar.warn(me_bSound, me_bSound);
     if (m_TimeBar.full())
         lifeBonusAndEnd();
 }

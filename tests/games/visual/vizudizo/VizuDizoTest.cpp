@@ -159,6 +159,48 @@ TEST_F(VizuDizoTest, APlayerWhoNeverAnswersGetsNoBonusOnZeroPoints) {
     EXPECT_EQ(ev[3], "game_score:game_id=18,attempt_no=0,score=0,score_life_bonus=0,levels_played=1");
 }
 
+// The last seconds' beep silences the other effects first; with the sound off nothing is stopped or played.
+TEST_F(VizuDizoTest, TheLastSecondsBeepOnlyWithTheSoundOn) {
+    for (bool sound : {false, true}) {
+        open(kMindTurnFixture);
+        setting("IsNotFristTimeLaunch", true); // so that the first launch does not turn the sound on
+        setting("Sound", sound);
+        startGame(18);
+        seconds(10);
+        // What is stopped and played until the game reports its end, in order.
+        std::vector<std::string> heard;
+        bool over = false;
+        for (int i = 0; i < 60 * 20 && !over; ++i) {
+            auto r = send(R"({"do":"frames","count":1})");
+            if (!r.HasMember("log"))
+                continue;
+            for (const auto& e : r["log"].GetArray()) {
+                if (e.HasMember("host") && std::string(e["host"].GetString()) == "onGameOver")
+                    over = true;
+                if (over)
+                    break;
+                if (e.HasMember("stopSounds"))
+                    heard.push_back("stop");
+                else if (e.HasMember("sound") && e["sound"].IsString())
+                    heard.push_back(e["sound"].GetString());
+            }
+        }
+        EXPECT_TRUE(over);
+        if (!sound) {
+            EXPECT_TRUE(heard.empty()) << heard.size() << " sound calls with the sound off";
+        } else {
+            ASSERT_GE(heard.size(), 4u);
+            ASSERT_EQ(heard.size() % 2, 0u);
+            for (size_t k = 0; k < heard.size(); k += 2) {
+                EXPECT_EQ(heard[k], "stop");
+                EXPECT_EQ(heard[k + 1], "Sound/BeepLast5Seconds.mp3");
+            }
+        }
+        driver.reset();
+        log.clear();
+    }
+}
+
 TEST_F(VizuDizoTest, OnTheShippedContentTheRightOptionIsNeverTurnedLikeTheQuestion) {
     open("");
     startGame(18);
