@@ -46,23 +46,21 @@ def instruction():
     for x, label in ((330, "2/5"), (462, "46")):
         body += draw.rounded_rect(x - 48, 18, 96, 34, 17, fill=PAPER, opacity=0.25)
         body += text(x, 35, label, 22, PAPER, family="Roboto Condensed")
-    # the column, smallest at the bottom, with a gap where the dragged tile will go
-    column = [(430, "750 grams", 196), (340, "1.2 kilograms", 208), (160, "300 grams", 184)]
+    # the column, smallest at the bottom, with a gap opened where the dragged tile will go
+    column = [(430, "300 grams", 184), (250, "750 grams", 196), (160, "1.2 kilograms", 208)]
     for y, label, w in column:
         body += tile(W / 2, y, w, label)
-    body += draw.rounded_rect(W / 2 - 96, 250 - 21, 192, 42, 10, fill="none", stroke=BLUE, stroke_width=2.5,
-                              opacity=0.5)
-    # an arrow from the slot's gap to where it belongs
-    body += draw.arrow(W / 2 + 130, 470, W / 2 + 130, 270, 4, 14, colour=DARK, opacity=0.7)
-    # the tile on its way up, lifted and dark, and the finger that carries it
-    body += tile(W / 2, 322, 212, "500 grams", fill=DARK)
-    body += pointer(W / 2 + 40, 338)
+    body += draw.rounded_rect(W / 2 - 95, 340 - 21, 190, 42, 10, fill="none", stroke=BLUE, stroke_width=2.5,
+                              opacity=0.6)
+    # the tile on its way up to the gap, lifted and dark, and the finger that carries it
+    body += draw.arrow(W / 2 + 150, 470, W / 2 + 150, 350, 4, 14, colour=DARK, opacity=0.7)
+    for k in range(3):
+        body += draw.disc(W / 2 + 40, 462 - k * 22, 4, fill=DARK, opacity=0.35)
+    body += tile(W / 2, 370, 212, "500 grams", fill=DARK)
+    body += pointer(W / 2 + 40, 384)
     # the bar at the bottom where each new quantity waits
     body += draw.rect(2, 490, W - 4, 40, fill=BLUE) + draw.rounded_rect(2, 500, W - 4, H - 502, 20, fill=BLUE)
     body += text(W / 2, 535, "drag from here", 20, PAPER, "normal")
-    # a dotted trail from the bar to the tile
-    for k in range(4):
-        body += draw.disc(W / 2 + 40, 470 - k * 32, 4, fill=DARK, opacity=0.35)
     return body
 
 
