@@ -65,19 +65,22 @@ double StrToDbl(const std::string& text) {
     return d;
 }
 
-std::optional<CON_Content> CON_Content::load(std::string* failed) {
+std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScores) {
     auto fail = [&](const char* file) {
         if (failed)
             *failed = file;
         return std::nullopt;
     };
     CON_Content c;
-    const auto score = json::readPackaged(kScoreFile, true);
-    if (!score || !score->root().isObject())
-        return fail(kScoreFile);
-    const json::Value bonus = (*score)["Bonus"];
-    for (size_t i = 0; i < bonus.size() && bonus.isArray(); ++i)
-        c.bonus.push_back(static_cast<float>(bonus[i].asDouble()));
+    std::optional<json::Document> score;
+    if (withScores) {
+        score = json::readPackaged(kScoreFile, true);
+        if (!score || !score->root().isObject())
+            return fail(kScoreFile);
+        const json::Value bonus = (*score)["Bonus"];
+        for (size_t i = 0; i < bonus.size() && bonus.isArray(); ++i)
+            c.bonus.push_back(static_cast<float>(bonus[i].asDouble()));
+    }
 
     const std::optional<std::string> text = eng::files::readPackaged(kGameDataFile);
     const json::Document data(text.value_or(""), true);
@@ -113,6 +116,8 @@ std::optional<CON_Content> CON_Content::load(std::string* failed) {
     c.attemptTime = static_cast<float>(data["AttemptTime"][0].asInt());
     c.rounds = data["Rounds"][0].asInt();
     for (const CON_Type& type : c.types) {
+        if (!score)
+            break;
         const json::Value table = (*score)[type.code];
         c.scores[type.code] = {table[0].intList(), table[1].intList()};
     }

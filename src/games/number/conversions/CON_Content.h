@@ -50,8 +50,9 @@ struct CON_Content {
     /// The game data file's whole text, which the composers print.
     std::string gameDataText;
 
-    /// The three files; nothing when one is missing or damaged (its name in `failed`).
-    static std::optional<CON_Content> load(std::string* failed);
+    /// The three files; nothing when one is missing or damaged (its name in `failed`). Without `withScores`
+    /// the score file is not read (the round creator needs only the questions and the segments).
+    static std::optional<CON_Content> load(std::string* failed, bool withScores = true);
 
     /// The type's place in the list; -1 when no type has the code.
     int typeIndex(const std::string& code) const;

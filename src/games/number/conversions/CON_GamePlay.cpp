@@ -100,7 +100,7 @@ void CON_GamePlay::takeRounds(std::vector<CON_RoundData> rounds) {
         std::vector<std::vector<std::string>> pairs;
         for (CON_Quantity& q : r.quantities)
             pairs.push_back({std::move(q.label), std::move(q.value)});
-        m_vecRoundQuantities.push_back(randomShuffleForConversion(pairs));
+        m_vecRoundQuantities.push_back(std::move(pairs));
     }
     eng::debugLog("\n UID's Generated::%lu", static_cast<unsigned long>(m_vecContentIds.size()));
     eng::debugLog("Total Questions Array::%lu", static_cast<unsigned long>(m_vecRoundQuantities.size()));
@@ -121,6 +121,18 @@ void takeTables(CON_GamePlay& g, const CON_Content& c) {
 }
 } // namespace
 
+// Each round's quantities come in a fresh random order, the first of them starting the column.
+CON_Order CON_GamePlay::shuffleOrder() {
+    return [this](CON_RoundData& r) {
+        std::vector<std::vector<std::string>> pairs;
+        for (CON_Quantity& q : r.quantities)
+            pairs.push_back({std::move(q.label), std::move(q.value)});
+        r.quantities.clear();
+        for (std::vector<std::string>& q : randomShuffleForConversion(pairs))
+            r.quantities.push_back({std::move(q[0]), std::move(q[1])});
+    };
+}
+
 void CON_GamePlay::composeData() {
     std::string failed;
     m_Content = CON_Content::load(&failed);
@@ -132,7 +144,8 @@ void CON_GamePlay::composeData() {
     for (const CON_Type& t : m_Content->types)
         m_vecTotalQuestions.push_back(t.poolSizes);
     m_Progress = readProgress(*m_Content);
-    std::optional<std::vector<CON_RoundData>> rounds = singlePlayerRounds(*m_Content, m_iSegment, *m_Progress);
+    std::optional<std::vector<CON_RoundData>> rounds =
+        singlePlayerRounds(*m_Content, m_iSegment, *m_Progress, shuffleOrder());
     if (!rounds || rounds->empty()) {
         failComposition(rounds ? kSegmentFile : kGameDataFile);
         return;
@@ -152,14 +165,14 @@ void CON_GamePlay::composeDataMultiPlayer() {
     const std::string text = host->getCurrentRoundGameData();
     std::optional<std::vector<CON_RoundData>> rounds;
     if (!text.empty() && !kit::RoundDocument::unusable(text))
-        rounds = documentRounds(*m_Content, m_iSegment, text);
+        rounds = documentRounds(*m_Content, m_iSegment, text, shuffleOrder());
     if (rounds && !rounds->empty()) {
         takeRounds(std::move(*rounds));
         return;
     }
     // This player composes; a document that could not be used is answered with nothing of our own.
-    const CON_Draw draw = drawRounds(*m_Content, m_iSegment);
-    rounds = drawnRounds(*m_Content, draw);
+    CON_Draw draw;
+    rounds = drawnRounds(*m_Content, m_iSegment, shuffleOrder(), draw);
     if (!rounds || rounds->empty()) {
         failComposition(rounds ? kSegmentFile : kGameDataFile);
         return;
@@ -188,7 +201,9 @@ int CON_GamePlay::lastRoundNumber() const {
 }
 
 bool CON_GamePlay::inLastRound() const {
-    return m_iRoundNumber == m_iTotalRounds || m_iRoundNumber == lastRoundNumber();
+    // The counter's total decides; a game composed of fewer than five rounds also ends at its own last.
+    const int composedRounds = static_cast<int>(m_vecRoundQuantities.size());
+    return m_iRoundNumber == m_iTotalRounds || (composedRounds < kLastRound && m_iRoundNumber == composedRounds);
 }
 
 int CON_GamePlay::quantityCount() const {
@@ -653,7 +668,6 @@ void CON_GamePlay::ExplanationRaised(int sortedIndex) {
     auto text = eng::Label::create(explanation(w, neighbour, nextLarger), "fonts/Lato-Medium.ttf", kExplanationSize, {},
                                    eng::HAlign::Center, eng::VAlign::Center);
     text->setPosition(at);
-    text->setScale(1, me_fScaleY);
     text->setColor(eng::Color3B::WHITE);
     m_pGameLayer->addChild(text, kExplanationZ, kExplanationTag);
     text->runAction(eng::sequence(eng::scaleTo(kPulse, 0.9f, 0.9f * me_fScaleY), eng::scaleTo(kPulse, 1, me_fScaleY)));
@@ -667,7 +681,6 @@ void CON_GamePlay::TapToContinue(const std::string& text, float offset, eng::Vec
     auto label =
         eng::Label::create(text, "fonts/Lato-Bold.ttf", kTapSize, {}, eng::HAlign::Center, eng::VAlign::Center);
     label->setPosition(pos.x, pos.y - offset);
-    label->setScale(1, me_fScaleY);
     label->setColor(eng::Color3B::WHITE);
     m_pGameLayer->addChild(label, kTapZ, kTapTag);
     label->runAction(eng::repeatForever(
@@ -757,9 +770,9 @@ void CON_GamePlay::PostAnswerAnimation(bool slideAway, int roundNumber) {
         postEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
         postEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
         postEventAnalyticsForGameCompletion(ET_GAME_SCORE);
-        gameState().SetGameState(GameStateIdle);
         if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr())
             hud->OnGameOver();
+        gameState().SetGameState(GameStateIdle);
         return;
     }
     for (int tag : {kTapTag, kBackdropTag, kExplanationTag})

@@ -149,6 +149,7 @@ public:
 
 private:
     void takeRounds(std::vector<CON_RoundData> rounds);
+    CON_Order shuffleOrder();
     void dimPauseButton();
     void remove(eng::Sprite*& node);
     std::vector<eng::Node*> pausedNodes() const;

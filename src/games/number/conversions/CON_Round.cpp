@@ -66,7 +66,8 @@ std::optional<CON_RoundData> buildRound(const CON_Content& content, const std::s
     return r;
 }
 
-CON_Draw drawRounds(const CON_Content& content, int segment) {
+CON_Draw drawRounds(const CON_Content& content, int segment,
+                    const std::function<void(const std::string& key, int position)>& drawn) {
     CON_Draw d;
     const std::vector<std::string>& keys = content.keys(segment);
     for (size_t i = 0; i < keys.size() && i < static_cast<size_t>(std::max(0, content.rounds)); ++i)
@@ -84,6 +85,8 @@ CON_Draw drawRounds(const CON_Content& content, int segment) {
             used.push_back((*pool)[static_cast<size_t>(p)].id);
         }
         d.positions.push_back(p);
+        if (drawn)
+            drawn(*key, p);
     }
     return d;
 }
@@ -103,7 +106,8 @@ progress::ReadPositions readProgress(const CON_Content& content) {
 }
 
 std::optional<std::vector<CON_RoundData>> singlePlayerRounds(const CON_Content& content, int segment,
-                                                             const progress::ReadPositions& positions) {
+                                                             const progress::ReadPositions& positions,
+                                                             const CON_Order& order) {
     std::vector<CON_RoundData> rounds;
     std::map<std::pair<int, int>, int> next; // this game's own reading on, by type and level
     const std::vector<std::string>& keys = content.keys(segment);
@@ -118,13 +122,15 @@ std::optional<std::vector<CON_RoundData>> singlePlayerRounds(const CON_Content& 
             return std::nullopt;
         const int size = kit::tableAt(content.types[static_cast<size_t>(t)].poolSizes, level - 1);
         at->second = at->second < size - 1 ? at->second + 1 : 0;
+        if (order)
+            order(*round);
         rounds.push_back(std::move(*round));
     }
     return rounds;
 }
 
 std::optional<std::vector<CON_RoundData>> documentRounds(const CON_Content& content, int segment,
-                                                         const std::string& text) {
+                                                         const std::string& text, const CON_Order& order) {
     const std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text);
     if (!doc)
         return std::nullopt;
@@ -151,30 +157,42 @@ std::optional<std::vector<CON_RoundData>> documentRounds(const CON_Content& cont
         if (!pool)
             return std::nullopt;
         const int n = static_cast<int>(pool->size());
-        const int p = doc->entry("C_ID", static_cast<size_t>(r), n).value_or(kit::drawPosition(n));
+        // Only a position that cannot be played is drawn: a good one takes nothing from the random source.
+        const std::optional<int> listed = doc->entry("C_ID", static_cast<size_t>(r), n);
+        const int p = listed ? *listed : kit::drawPosition(n);
         std::optional<CON_RoundData> round = buildRound(content, *key, p);
         if (!round)
             return std::nullopt;
+        if (order)
+            order(*round);
         rounds.push_back(std::move(*round));
     }
     return rounds;
 }
 
-std::optional<std::vector<CON_RoundData>> drawnRounds(const CON_Content& content, const CON_Draw& draw) {
+std::optional<std::vector<CON_RoundData>> drawnRounds(const CON_Content& content, int segment, const CON_Order& order,
+                                                      CON_Draw& draw) {
     std::vector<CON_RoundData> rounds;
-    for (size_t r = 0; r < draw.positions.size(); ++r) {
-        std::optional<CON_RoundData> round = buildRound(content, *keyAt(draw.keys, r), draw.positions[r]);
-        if (!round)
-            return std::nullopt;
+    bool built = true;
+    draw = drawRounds(content, segment, [&](const std::string& key, int position) {
+        std::optional<CON_RoundData> round = built ? buildRound(content, key, position) : std::nullopt;
+        if (!round) {
+            built = false;
+            return;
+        }
+        if (order)
+            order(*round);
         rounds.push_back(std::move(*round));
-    }
+    });
+    if (!built)
+        return std::nullopt;
     return rounds;
 }
 
 bool createMultiplayerDataForMeasurements(int game, std::string text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
-    const std::optional<CON_Content> content = CON_Content::load(&failed);
+    const std::optional<CON_Content> content = CON_Content::load(&failed, false);
     if (!content) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;

@@ -10,6 +10,7 @@
 
 #include "progress/ReadPositions.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct CON_RoundData {
     std::array<int, 2> points{};
 };
 
+/// Puts a round's quantities into playing order. The composers call it on each round as soon as that round
+/// is chosen, so that a round's shuffle comes before the next round's draw, from the same random source.
+using CON_Order = std::function<void(CON_RoundData&)>;
+
 /// The round of `key` at `position` of its pool; nothing when the key names no pool, the position lies
 /// outside it or the question has no quantity.
 std::optional<CON_RoundData> buildRound(const CON_Content& content, const std::string& key, int position);
@@ -42,7 +47,9 @@ struct CON_Draw {
     std::vector<std::string> keys; ///< as the document lists them: at most `rounds`
     std::vector<int> positions;    ///< one per round
 };
-CON_Draw drawRounds(const CON_Content& content, int segment);
+/// `drawn` hears each round's key and position as soon as it is drawn.
+CON_Draw drawRounds(const CON_Content& content, int segment,
+                    const std::function<void(const std::string& key, int position)>& drawn = {});
 
 /// {"DiffId":[keys],"C_ID":[positions]}.
 std::string roundDocument(const CON_Draw& draw);
@@ -53,16 +60,19 @@ progress::ReadPositions readProgress(const CON_Content& content);
 /// The single-player rounds: the segment's keys in order, at most `content.rounds`, each at the read position
 /// of its level, two rounds of one level taking consecutive questions. Nothing when a key names no pool.
 std::optional<std::vector<CON_RoundData>> singlePlayerRounds(const CON_Content& content, int segment,
-                                                             const progress::ReadPositions& positions);
+                                                             const progress::ReadPositions& positions,
+                                                             const CON_Order& order);
 
 /// The rounds of another device's document. A key that is missing or unknown here takes the segment's key
 /// at that place, a position that is missing or outside its pool is drawn, and a list shorter than the game
 /// repeats its last key. Nothing when a round still cannot be built.
 std::optional<std::vector<CON_RoundData>> documentRounds(const CON_Content& content, int segment,
-                                                         const std::string& text);
+                                                         const std::string& text, const CON_Order& order);
 
-/// The rounds of a draw; nothing when one cannot be built.
-std::optional<std::vector<CON_RoundData>> drawnRounds(const CON_Content& content, const CON_Draw& draw);
+/// Draws the rounds of a two-player game (into `draw`) and builds each as it is drawn; nothing when one
+/// cannot be built.
+std::optional<std::vector<CON_RoundData>> drawnRounds(const CON_Content& content, int segment, const CON_Order& order,
+                                                      CON_Draw& draw);
 
 /// The host's request for a two-player round of Conversions: composes one into me_estrCurrentMulData.
 bool createMultiplayerDataForMeasurements(int game, std::string text);

@@ -9,10 +9,20 @@
 #include "games/number/conversions/CON_Round.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "engine/Settings.h"
+#include "frame/QB_HudLayer.h"
+#include "games/kit/Draw.h"
+#include "shell/CMenuItemImage.h"
+#include "shell/GameStateManager.h"
 #include "shell/Globals.h"
+#include "shell/ShufflingClass.h"
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <numeric>
 
 using namespace quibbet::conversions;
 
@@ -112,6 +122,8 @@ TEST_F(ConversionsTest, AGoodPlayerFillsEveryColumnAndScoresTheTimeBonus) {
     // for the tile that completes the column: 45 + 67 + (20 + 84) + (10 + 45) + (80 + 66). The time bonus adds
     // up bonus x points of each completing tile: 22.5, 33.5, 33.6, 22.5 and 6.6, each sum cut to a whole number.
     EXPECT_EQ(calls("onGameOver")[0].args, (std::vector<std::string>{"417", "9", "9"}));
+    // The manager leaves the state idle after the heads-up layer's game over, as the other games do.
+    EXPECT_EQ(GameStateManager::getInstance()->getGameState(), GameStateIdle);
     EXPECT_EQ(events(), (std::vector<std::string>{
                             "game_started:game_id=9,attempt_no=3",
                             "content_difficulty:game_id=9,attempt_no=3,content_id=101,group_id=L1,time=1,success=1",
@@ -274,6 +286,100 @@ TEST_F(ConversionsTest, AGameOfFewerRoundsEndsAfterItsLast) {
     ASSERT_EQ(calls("onGameOver").size(), 1u);
     EXPECT_EQ(calls("onGameOver")[0].args.at(0), "216"); // the first three rounds of the good game
     EXPECT_EQ(eventNames().size(), 7u);
+}
+
+TEST_F(ConversionsTest, AGameOfMoreThanFiveRoundsStillEndsAfterTheFifthWithATap) {
+    open(std::string(QB_TESTS_DIR) + "/games/number/conversions/seven-rounds");
+    startGame(9);
+    ASSERT_NE(manager(), nullptr);
+    ASSERT_EQ(manager()->m_iTotalRounds, 7);
+    for (int i = 0; i < 80 && waitForTile() && manager()->m_iRoundNumber < 5; ++i)
+        place(rightSlot());
+    ASSERT_EQ(manager()->m_iRoundNumber, 5);
+    ASSERT_TRUE(waitForTile());
+    // A wrong tile in round 5 of 7: the counter's total decides that this is not the last round, so the
+    // pause button stays and a tap is asked for; the tap then ends the game.
+    const int right = rightSlot();
+    place(right == static_cast<int>(manager()->stack().size()) ? 0 : static_cast<int>(manager()->stack().size()));
+    ASSERT_TRUE(waitForTile());
+    EXPECT_TRUE(manager()->m_bTapPending);
+    EXPECT_TRUE(calls("onGameOver").empty());
+    EXPECT_TRUE(layer()->getHudLayerPtr()->m_pPauseBtn->isEnabled());
+    tap(320, 600);
+    seconds(2);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(eventNames().back(), "game_score");
+}
+
+// The two-player composers take one random source for the draws and the shuffles: each round's quantities
+// are shuffled right after that round's position is drawn, and a position the document gives takes no draw.
+TEST_F(ConversionsTest, EachTwoPlayerRoundIsShuffledRightAfterItsDraw) {
+    open(kConversionsFixture);
+    const std::optional<CON_Content> content = CON_Content::load(nullptr);
+    ASSERT_TRUE(content);
+    std::vector<std::vector<int>> orders;
+    const CON_Order order = [&](CON_RoundData& r) {
+        std::vector<int> index(r.quantities.size());
+        std::iota(index.begin(), index.end(), 0);
+        orders.push_back(ShufflingClass::getInstance()->randomShuffle(index));
+    };
+    auto shuffleOf = [](size_t n) {
+        std::vector<int> index(n);
+        std::iota(index.begin(), index.end(), 0);
+        return ShufflingClass::getInstance()->randomShuffle(index);
+    };
+
+    // Another device's document; round 3's position lies outside its pool of two.
+    eng::random::seed(11);
+    const auto rounds =
+        documentRounds(*content, 1, R"({"DiffId":["L1","M1","L2","L1","L2"],"C_ID":[2,0,9,1,1]})", order);
+    ASSERT_TRUE(rounds);
+    eng::random::seed(11);
+    std::vector<std::vector<int>> expected;
+    std::vector<int> positions;
+    const std::vector<std::pair<int, std::string>> doc{{2, "L1"}, {0, "M1"}, {-1, "L2"}, {1, "L1"}, {1, "L2"}};
+    for (const auto& [listed, key] : doc) {
+        positions.push_back(listed >= 0 ? listed : static_cast<int>(eng::random::next32() % 2u));
+        expected.push_back(shuffleOf((*content->pool(key))[static_cast<size_t>(positions.back())].quantities.size()));
+    }
+    ASSERT_EQ(rounds->size(), 5u);
+    for (size_t r = 0; r < 5; ++r)
+        EXPECT_EQ((*rounds)[r].position, positions[r]) << r;
+    EXPECT_EQ(orders, expected);
+
+    // A round this device draws itself.
+    orders.clear();
+    eng::random::seed(12);
+    CON_Draw draw;
+    const auto drawn = drawnRounds(*content, 1, order, draw);
+    ASSERT_TRUE(drawn);
+    eng::random::seed(12);
+    expected.clear();
+    std::vector<int> used;
+    for (size_t r = 0; r < draw.keys.size(); ++r) {
+        const std::vector<CON_Question>& pool = *content->pool(draw.keys[r]);
+        const int p = quibbet::kit::drawUntaken(static_cast<int>(pool.size()), [&](int i) {
+            return std::find(used.begin(), used.end(), pool[static_cast<size_t>(i)].id) != used.end();
+        });
+        used.push_back(pool[static_cast<size_t>(p)].id);
+        EXPECT_EQ(draw.positions[r], p) << r;
+        expected.push_back(shuffleOf(pool[static_cast<size_t>(p)].quantities.size()));
+    }
+    EXPECT_EQ(orders, expected);
+}
+
+TEST_F(ConversionsTest, TheCreatorNeedsNoScoreFile) {
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-con-noscore-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(broken);
+    std::filesystem::copy(kConversionsFixture, broken, std::filesystem::copy_options::recursive);
+    eng::files::writeAtomic((broken / "Jsons/Conversions/Score.json").string(), "{\"Bonus\":[");
+    open(broken.string());
+    host("getGameAttemptNumber", "0");
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":9,"text":"100"})");
+    std::filesystem::remove_all(broken);
+    ASSERT_TRUE(r.HasMember("result"));
+    const std::string doc = r["result"].GetString();
+    EXPECT_EQ(doc.rfind(R"({"DiffId":["L1","M1","L2","L1","L2"],"C_ID":[)", 0), 0u) << doc;
 }
 
 TEST_F(ConversionsTest, ADocumentOfOneKeyPlaysItInEveryRound) {
