@@ -277,6 +277,21 @@ TEST_F(ConversionsTest, AClosedColumnShowsNoGapToLandIn) {
     EXPECT_EQ(manager()->stack()[2]->m_dValue, manager()->m_vecPlacedValues[2]);
 }
 
+TEST_F(ConversionsTest, ACancelledDragLeavesTheTileWhereItIsAndTheNextTouchCarriesOn) {
+    open(kConversionsFixture);
+    startGame(9);
+    ASSERT_TRUE(waitForTile());
+    // The cancel is not handled: the tile stays mid-way, still in hand. The next touch anywhere lets it go
+    // into the column, so the round goes on.
+    const eng::Vec2 p = carry(400, false);
+    touch("cancelled", p);
+    frames(2);
+    EXPECT_GT(manager()->waitingTile()->position().y, CON_GamePlay::kHomePos.y + 100);
+    tap(600, 700);
+    seconds(1);
+    EXPECT_EQ(manager()->m_vecPlacedValues.size(), 2u);
+}
+
 TEST_F(ConversionsTest, AGameOfFewerRoundsEndsAfterItsLast) {
     open(std::string(QB_TESTS_DIR) + "/games/number/conversions/three-rounds");
     startGame(9);
