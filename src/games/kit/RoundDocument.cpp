@@ -56,6 +56,12 @@ std::optional<std::string> RoundDocument::firstText(const std::string& key) cons
     return first.isString() ? std::optional<std::string>(first.asString()) : std::nullopt;
 }
 
+std::optional<std::string> RoundDocument::textEntry(const std::string& key, size_t i) const {
+    const json::Document doc = parse(text_);
+    const json::Value v = doc[key][i];
+    return v.isString() ? std::optional<std::string>(v.asString()) : std::nullopt;
+}
+
 std::optional<int> RoundDocument::entry(const std::string& key, size_t i, int below) const {
     const json::Document doc = parse(text_);
     const json::Value v = doc[key][i];

@@ -25,6 +25,8 @@ public:
     std::optional<int> firstInt(const std::string& key) const;
     /// The first element of the array `key` when it is a text; nothing otherwise.
     std::optional<std::string> firstText(const std::string& key) const;
+    /// Entry i of the array `key` when it is a text; nothing otherwise.
+    std::optional<std::string> textEntry(const std::string& key, size_t i) const;
     /// Entry i of the int array `key` when it is an int within [0, below); nothing otherwise.
     std::optional<int> entry(const std::string& key, size_t i, int below) const;
     /// How many entries the array `key` has.

@@ -48,6 +48,7 @@ std::string zeruzUrodezoQuestions();
 std::string rotatingGridsQuestions();
 std::string vuzurIdodQuestions();
 float vuzurIdodClock();
+std::string conversionsQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -69,6 +70,7 @@ const std::vector<GameRow>& gameRows() {
         {17, "games/visual/zeruzurodezo/fixture", zeruzUrodezoQuestions, true},
         {22, "games/visual/voroduvezevev/fixture", rotatingGridsQuestions},
         {24, "games/visual/vuzuridod/fixture", vuzurIdodQuestions, false, 0, vuzurIdodClock},
+        {9, "games/number/conversions/fixture", conversionsQuestions, true},
     };
     return rows;
 }

@@ -1,0 +1,912 @@
+// Conversions' play: composing the rounds, the column and its gap, landing and judging a tile, the score,
+// the explanation after a wrong tile, the round clock, the end of a round and of the game.
+
+#include "games/number/conversions/CON_GamePlay.h"
+
+#include "games/number/conversions/CON_GameScene.h"
+
+#include "games/kit/Draw.h"
+#include "games/kit/Events.h"
+#include "games/kit/GameScene.h"
+#include "games/kit/RoundDocument.h"
+
+#include "frame/QB_HudLayer.h"
+#include "progress/DataMapping.h"
+#include "shell/CMenuItemImage.h"
+#include "shell/EventManager.h"
+#include "shell/GameStateManager.h"
+#include "shell/Globals.h"
+#include "shell/InterfaceManager.h"
+#include "shell/LanguageTranslator.h"
+#include "shell/ShufflingClass.h"
+
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Platform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quibbet::conversions {
+
+namespace {
+
+constexpr const char* kRightSound = "Sound/MeasurementsSounds/10661 bonus correct answer_RightAnswer_1.mp3";
+constexpr const char* kCompleteSound = "Sound/MeasurementsSounds/Modern UI SFX_StackComplete_1.mp3";
+constexpr const char* kWrongSound = "Sound/MeasurementsSounds/Game Negative SFX 3_WrongAnswer_1.mp3";
+constexpr const char* kTile = "CON_Obj.png";
+
+constexpr float kCounterSize = 42.624f, kTileTextSize = 26.4f, kExplanationSize = 28.16f, kTimeUpSize = 39.6f;
+constexpr float kTapSize = 26.4f;
+constexpr float kTileScaleX = 1.6f, kTileScaleY = 1.8f, kLiftedScaleX = 1.7f, kLiftedScaleY = 1.9f;
+constexpr float kTileTextScaleX = 0.9f, kTileTextScaleY = 0.85f;
+constexpr float kSlotScaleX = 2.52f, kSlotScaleY = 2.05f;
+constexpr float kBarScaleX = 10, kBarScaleY = 3.5f;
+constexpr float kBandInset = 30, kWaitingStartY = -100, kFirstTileX = 960, kBackdropLift = 69.5f, kBannerDrop = 39.5f,
+                kAwayDrop = 200, kOffLeftX = -320;
+constexpr float kRise = 0.15f, kColumnMove = 0.25f, kBump = 0.15f, kWrongShrink = 0.1f, kNextOffer = 0.4f,
+                kCompleteEnd = 0.7f, kSortMove = 0.5f, kSortScale = 0.15f, kExplainAfter = 0.6f, kLastWrongEnd = 0.85f,
+                kTimeUpEnd = 0.8f, kSlideAwayEnd = 0.3f, kBackdropGrow = 0.3f, kPulse = 0.15f, kTapPulse = 0.5f,
+                kCollapseGrowAfter = 0.7f, kCollapseGrow = 0.1f;
+constexpr float kWrongOffset = 37, kTimeUpOffset = 0;
+constexpr int kCounterZ = 2, kScoreZ = 3, kBurstZ = 2, kBarZ = 1, kTimeBarZ = 1, kSlotZ = 1, kTileZ = 1, kTileTextZ = 2,
+              kBackdropZ = 2, kExplanationZ = 2, kBannerZ = 12, kTimeUpTextZ = 13, kTapZ = 14;
+constexpr uint8_t kDimmed = 150;
+
+GameStateManager& gameState() { return *GameStateManager::getInstance(); }
+bool playing() { return gameState().getGameState() == GameStatePlaying; }
+
+void play(const char* sound) {
+    if (!me_bSound)
+        return;
+    eng::audio::stopAllEffects();
+    eng::audio::playEffect(sound);
+}
+
+eng::Vec2 slotPosition(int i) { return {320, CON_GamePlay::kFirstSlotY + CON_GamePlay::kSlotStep * i}; }
+
+std::string decimal(int v) { return std::to_string(v); }
+
+} // namespace
+
+// --- Construction and composition --------------------------------------------------------------------------
+
+CON_GamePlay::CON_GamePlay(CON_GameLayer* layer) : m_pGameLayer(layer) {
+    me_eiCurrentScore = 0;
+    m_iSegment = DataMapping::getInstance()->fetchTheSegment();
+    if (me_bIsMultiplayer)
+        composeDataMultiPlayer();
+    else
+        composeData();
+    createConstantVariables();
+    GenerateBaseImgs();
+    if (composed())
+        FirstStackCreation();
+    m_strTapText = LanguageTranslator::getInstance()->getTranslatorStringWithTag("9_GamePlayText2");
+}
+
+CON_GamePlay::~CON_GamePlay() {
+    for (const auto& tile : m_pStack)
+        tile->removeFromLayer();
+    m_pStack.clear();
+}
+
+void CON_GamePlay::takeRounds(std::vector<CON_RoundData> rounds) {
+    for (CON_RoundData& r : rounds) {
+        m_vecRoundKeys.push_back(r.key);
+        m_vecRoundTypes.push_back(r.type);
+        m_vecContentIds.push_back(r.contentId);
+        m_vecRoundScores.push_back({r.points[0], r.points[1]});
+        std::vector<std::vector<std::string>> pairs;
+        for (CON_Quantity& q : r.quantities)
+            pairs.push_back({std::move(q.label), std::move(q.value)});
+        m_vecRoundQuantities.push_back(std::move(pairs));
+    }
+    eng::debugLog("\n UID's Generated::%lu", static_cast<unsigned long>(m_vecContentIds.size()));
+    eng::debugLog("Total Questions Array::%lu", static_cast<unsigned long>(m_vecRoundQuantities.size()));
+    eng::debugLog("\n BonusArray::%lu", static_cast<unsigned long>(m_vecRoundScores.size()));
+}
+
+namespace {
+// What the composers take from the content before they choose rounds.
+void takeTables(CON_GamePlay& g, const CON_Content& c) {
+    g.m_vecBonus = c.bonus;
+    g.m_fAttemptTime = c.attemptTime;
+    g.m_iTotalRounds = c.rounds;
+    for (const CON_Type& t : c.types) {
+        g.m_vecUnits1.push_back(t.units1);
+        g.m_vecUnits2.push_back(t.units2);
+        g.m_vecCalculations.push_back(t.factors);
+    }
+}
+} // namespace
+
+// Each round's quantities come in a fresh random order, the first of them starting the column.
+CON_Order CON_GamePlay::shuffleOrder() {
+    return [this](CON_RoundData& r) {
+        std::vector<std::vector<std::string>> pairs;
+        for (CON_Quantity& q : r.quantities)
+            pairs.push_back({std::move(q.label), std::move(q.value)});
+        r.quantities.clear();
+        for (std::vector<std::string>& q : randomShuffleForConversion(pairs))
+            r.quantities.push_back({std::move(q[0]), std::move(q[1])});
+    };
+}
+
+void CON_GamePlay::composeData() {
+    std::string failed;
+    m_Content = CON_Content::load(&failed);
+    if (!m_Content) {
+        failComposition(failed);
+        return;
+    }
+    takeTables(*this, *m_Content);
+    for (const CON_Type& t : m_Content->types)
+        m_vecTotalQuestions.push_back(t.poolSizes);
+    m_Progress = readProgress(*m_Content);
+    std::optional<std::vector<CON_RoundData>> rounds =
+        singlePlayerRounds(*m_Content, m_iSegment, *m_Progress, shuffleOrder());
+    if (!rounds || rounds->empty()) {
+        failComposition(rounds ? kSegmentFile : kGameDataFile);
+        return;
+    }
+    takeRounds(std::move(*rounds));
+}
+
+void CON_GamePlay::composeDataMultiPlayer() {
+    std::string failed;
+    m_Content = CON_Content::load(&failed);
+    if (!m_Content) {
+        failComposition(failed);
+        return;
+    }
+    takeTables(*this, *m_Content);
+    InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
+    const std::string text = host->getCurrentRoundGameData();
+    std::optional<std::vector<CON_RoundData>> rounds;
+    if (!text.empty() && !kit::RoundDocument::unusable(text))
+        rounds = documentRounds(*m_Content, m_iSegment, text, shuffleOrder());
+    if (rounds && !rounds->empty()) {
+        takeRounds(std::move(*rounds));
+        return;
+    }
+    // This player composes; a document that could not be used is answered with nothing of our own.
+    CON_Draw draw;
+    rounds = drawnRounds(*m_Content, m_iSegment, shuffleOrder(), draw);
+    if (!rounds || rounds->empty()) {
+        failComposition(rounds ? kSegmentFile : kGameDataFile);
+        return;
+    }
+    takeRounds(std::move(*rounds));
+    if (text.empty()) {
+        me_estrCurrentMulData = roundDocument(draw);
+        host->setCurrentRoundGameData(me_estrCurrentMulData);
+    }
+}
+
+std::vector<std::vector<std::string>>
+CON_GamePlay::randomShuffleForConversion(const std::vector<std::vector<std::string>>& list) {
+    std::vector<int> order;
+    for (size_t i = 0; i < list.size(); ++i)
+        order.push_back(static_cast<int>(i));
+    order = ShufflingClass::getInstance()->randomShuffle(order);
+    std::vector<std::vector<std::string>> out;
+    for (int i : order)
+        out.push_back(list[static_cast<size_t>(i)]);
+    return out;
+}
+
+int CON_GamePlay::lastRoundNumber() const {
+    return std::min(kLastRound, static_cast<int>(m_vecRoundQuantities.size()));
+}
+
+bool CON_GamePlay::inLastRound() const {
+    // The counter's total decides; a game composed of fewer than five rounds also ends at its own last.
+    const int composedRounds = static_cast<int>(m_vecRoundQuantities.size());
+    return m_iRoundNumber == m_iTotalRounds || (composedRounds < kLastRound && m_iRoundNumber == composedRounds);
+}
+
+int CON_GamePlay::quantityCount() const {
+    return static_cast<int>(m_vecRoundQuantities[static_cast<size_t>(m_iRoundIndex)].size());
+}
+
+const std::vector<std::string>& CON_GamePlay::quantity(int i) const {
+    return m_vecRoundQuantities[static_cast<size_t>(m_iRoundIndex)][static_cast<size_t>(i)];
+}
+
+// --- The screen and the start of a round -------------------------------------------------------------------
+
+void CON_GamePlay::createConstantVariables() {
+    auto bar = eng::Sprite::create("particle.png");
+    bar->setPosition(kBarAt);
+    bar->setScale(kBarScaleX, kBarScaleY * me_fScaleY);
+    bar->setColor(me_eColorStartPagesPrim);
+    m_pBottomBar = bar.get();
+    m_pGameLayer->addChild(bar, kBarZ, kBarTag);
+
+    m_TimeBar.create(m_pGameLayer, kTimeBarZ);
+
+    auto counter =
+        eng::Label::create(decimal(m_iRoundNumber) + "/" + decimal(m_iTotalRounds), "fonts/RobotoCondensed-Bold.ttf",
+                           kCounterSize, {}, eng::HAlign::Center, eng::VAlign::Center);
+    counter->setPosition(_SetPos);
+    counter->setScaleY(me_fScaleY);
+    counter->setColor(eng::Color3B::WHITE);
+    m_pRoundLabel = counter.get();
+    m_pGameLayer->addChild(counter, kCounterZ);
+
+    m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kCounterSize);
+}
+
+void CON_GamePlay::GenerateBaseImgs() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        auto slot = eng::Sprite::create(kTile);
+        slot->setOpacity(0);
+        slot->setPosition(slotPosition(i));
+        slot->setScale(kSlotScaleX, kSlotScaleY * me_fScaleY);
+        slot->setColor(me_eColorStartPagesThrd);
+        m_vSlots.push_back(slot.get());
+        m_pGameLayer->addChild(slot, kSlotZ, i);
+        m_vecSlotScales.emplace_back(static_cast<float>(1.6 + 0.1 * i),
+                                     static_cast<float>(1.8 * static_cast<double>(me_fScaleY) + 0.015 * i));
+    }
+}
+
+void CON_GamePlay::FirstStackCreation() {
+    m_iNextQuantity = 1;
+    m_vecPlacedValues.clear();
+    const std::vector<std::string>& q = quantity(0);
+    const double value = StrToDbl(q[1]);
+    auto tile = eng::make<CON_GameObject>(m_pGameLayer, q[0], value, eng::Vec2{kFirstTileX, kFirstSlotY}, kTileScaleX,
+                                          kTileScaleY, 0, me_eColorStartPagesPrim, kTile);
+    m_pStack.push_back(tile);
+    m_vecPlacedValues.push_back(value);
+    tile->m_pSprite->runAction(eng::moveTo(kRise, slotPosition(0)));
+    tile->m_pLabel->runAction(eng::moveTo(kRise, slotPosition(0)));
+    offer(kRise);
+    if (!me_bIsMultiplayer)
+        updateJsonForConversions();
+}
+
+// The next quantity comes after `after` seconds; a time-out before then cancels it.
+void CON_GamePlay::offer(float after) {
+    auto next = eng::sequence(eng::delay(after), eng::call([this] { OptionGenerate(); }));
+    next->setTag(kOfferTag);
+    m_pGameLayer->runAction(next);
+}
+
+void CON_GamePlay::OptionGenerate() {
+    if (m_bTimedOut)
+        return; // the round has ended meanwhile: nothing more is offered
+    m_vecSlotFilled.assign(m_pStack.size() + 1, true);
+    m_ptHomePos = kHomePos;
+    if (m_iNextQuantity >= quantityCount()) {
+        postEventAnalyticsForContent(1);
+        m_bRoundOver = true;
+        m_iRoundsCompleted += 1;
+        if (inLastRound())
+            dimPauseButton();
+        const int round = m_iRoundNumber;
+        m_pGameLayer->runAction(
+            eng::sequence(eng::delay(kCompleteEnd), eng::call([this, round] { PostAnswerAnimation(true, round); })));
+        return;
+    }
+    remove(m_pNewTile);
+    auto tile = eng::Sprite::create(kTile);
+    tile->setPosition(320, kWaitingStartY);
+    tile->setScale(kTileScaleX, kTileScaleY * me_fScaleY);
+    auto text = eng::Label::create(quantity(m_iNextQuantity)[0], "fonts/Lato-Medium.ttf", kTileTextSize, {},
+                                   eng::HAlign::Center, eng::VAlign::Center);
+    text->setPosition(tile->contentSize().width * 0.5f, tile->contentSize().height * 0.5f);
+    text->setScale(kTileTextScaleX, kTileTextScaleY * me_fScaleY);
+    text->setColor(me_eColorStartPagesPrim);
+    tile->addChild(text, kTileTextZ, kTileLabelTag);
+    m_pNewTile = tile.get();
+    m_pGameLayer->addChild(tile, kTileZ);
+    tile->runAction(eng::sequence(eng::moveTo(kRise, m_ptHomePos), eng::call([this] { EnableTouches(); })));
+}
+
+void CON_GamePlay::EnableTouches() {
+    if (m_bTimedOut)
+        return;
+    m_bTouchEnabled = true;
+    m_bTimerHeld = false;
+}
+
+void CON_GamePlay::remove(eng::Sprite*& node) {
+    if (!node)
+        return;
+    node->removeAllChildren(true);
+    node->removeFromParent(true);
+    node = nullptr;
+}
+
+void CON_GamePlay::dimPauseButton() {
+    if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
+        hud->m_pPauseBtn->setOpacity(kDimmed);
+        hud->m_pPauseBtn->setEnabled(false);
+    }
+}
+
+float CON_GamePlay::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
+
+// --- Dragging ------------------------------------------------------------------------------------------------
+
+void CON_GamePlay::onTouchBegan(eng::Vec2 p) {
+    if (!m_bTouchEnabled)
+        return;
+    if (m_bTapPending) {
+        m_bTouchEnabled = false;
+        m_bTapPending = false;
+        PostAnswerAnimation(m_bRoundOver, m_iRoundNumber);
+        return;
+    }
+    if (!m_pNewTile || !m_pBottomBar->boundingBox().contains(p))
+        return;
+    m_bTouchOnBar = true;
+    m_pNewTile->setColor(me_eColorStartPagesThrd);
+    if (eng::Node* text = m_pNewTile->childByTag(kTileLabelTag))
+        text->setColor(eng::Color3B::WHITE);
+    m_pNewTile->setScale(kLiftedScaleX, kLiftedScaleY * me_fScaleY);
+    m_bDragging = true;
+}
+
+void CON_GamePlay::onTouchMoved(const eng::Touch& touch, eng::Vec2 p) {
+    if (!playing() || !m_bTouchOnBar || !m_pNewTile)
+        return;
+    const int n = static_cast<int>(m_pStack.size());
+    if (m_bDragging) {
+        m_pNewTile->setPosition(m_pNewTile->position() + touch.delta());
+        const eng::Sprite* top = static_cast<CON_GameLayer*>(m_pGameLayer)->topBar();
+        if (top && m_pNewTile->boundingBox().maxY() > top->boundingBox().minY())
+            onTouchEnded(m_vSlots[static_cast<size_t>(n == kSlotCount ? kSlotCount - 1 : n)]->position());
+    }
+    if (!m_bDragging)
+        return;
+    const eng::Rect tile = m_pNewTile->boundingBox();
+    const eng::Rect band = m_vSlots[kSlotCount - 1]->boundingBox();
+    const eng::Rect first = m_vSlots[0]->boundingBox();
+    if (!(band.minX() + kBandInset <= p.x && p.x <= band.maxX() - kBandInset)) {
+        if (tile.maxY() < first.minY())
+            onTouchEnded(m_ptHomePos);
+        else
+            onTouchEnded({320, tile.maxY()});
+        return;
+    }
+    if (!m_pStack.empty() && tile.minY() > m_pStack.back()->m_pSprite->boundingBox().maxY() && !m_bSettledAbove) {
+        AllStacksMovingDown();
+        m_bSettledAbove = true;
+        m_bStackResting = false;
+        return;
+    }
+    if (m_bStackResting && !m_pStack.empty() && m_pStack.front()->m_iMoveCount == 0 &&
+        first.contains({p.x, tile.maxY()})) {
+        AllStacksMovingUp();
+        m_bStackResting = false;
+        m_bSettleBelow = true;
+        m_bSettledAbove = false;
+    }
+    if (m_bSettleBelow && tile.maxY() < first.minY()) {
+        AllStacksMovingDown();
+        m_bStackResting = true;
+        m_bSettleBelow = false;
+        return;
+    }
+    if (!m_bStackResting)
+        EachStackMovements(0, 0);
+}
+
+void CON_GamePlay::onTouchEnded(eng::Vec2 p) {
+    if (!m_bTouchEnabled || !m_pNewTile || !m_pNewTile->isVisible())
+        return;
+    m_bDragging = false;
+    m_bSettleBelow = true;
+    m_bStackResting = true;
+    const int n = static_cast<int>(m_pStack.size());
+    m_vecSlotFilled.resize(static_cast<size_t>(n + 1), true);
+    m_vecSlotFilled[static_cast<size_t>(std::min(n, kSlotCount - 1))] = false;
+    const eng::Rect tile = m_pNewTile->boundingBox();
+    const float barTop = m_pBottomBar->boundingBox().maxY();
+    int landing = -1;
+    if (tile.midY() >= barTop && m_vSlots[0]->boundingBox().contains({p.x, tile.maxY()})) {
+        landing = 0;
+    } else if (tile.midY() < barTop) {
+        m_pNewTile->setColor(eng::Color3B::WHITE);
+        if (eng::Node* text = m_pNewTile->childByTag(kTileLabelTag))
+            text->setColor(me_eColorStartPagesPrim);
+        m_pNewTile->setScale(kTileScaleX, kTileScaleY * me_fScaleY);
+        m_pNewTile->stopAllActions();
+        m_pNewTile->runAction(eng::moveTo(kRise, m_ptHomePos));
+        AllStacksMovingDown();
+        return;
+    } else if (tile.maxY() > m_vSlots[static_cast<size_t>(std::min(n, kSlotCount - 1))]->boundingBox().maxY()) {
+        landing = n;
+    } else {
+        for (int i = 0; i <= n && landing < 0; ++i)
+            if (!m_vecSlotFilled[static_cast<size_t>(i)])
+                landing = i;
+    }
+    if (landing >= 0)
+        ArrangeAndValidate(landing, false, me_eColorStartPagesPrim, kColumnMove);
+}
+
+void CON_GamePlay::AllStacksMovingDown() {
+    for (size_t i = 0; i < m_pStack.size(); ++i) {
+        CON_GameObject& t = *m_pStack[i];
+        for (eng::Node* node :
+             {static_cast<eng::Node*>(t.m_pSprite.get()), static_cast<eng::Node*>(t.m_pLabel.get())}) {
+            node->stopAllActions();
+            node->runAction(eng::moveTo(kColumnMove, slotPosition(static_cast<int>(i))));
+        }
+        t.m_iMoveCount = 0;
+        t.m_bInOwnSlot = true;
+    }
+    // The column is closed again: no slot shows a gap any more.
+    std::fill(m_vecSlotFilled.begin(), m_vecSlotFilled.end(), true);
+}
+
+void CON_GamePlay::AllStacksMovingUp() {
+    for (size_t i = 0; i < m_pStack.size(); ++i) {
+        CON_GameObject& t = *m_pStack[i];
+        for (eng::Node* node :
+             {static_cast<eng::Node*>(t.m_pSprite.get()), static_cast<eng::Node*>(t.m_pLabel.get())}) {
+            node->stopAllActions();
+            node->runAction(eng::moveTo(kColumnMove, slotPosition(static_cast<int>(i) + 1)));
+        }
+        t.m_bInOwnSlot = false;
+        t.m_iMoveCount += 1;
+    }
+    if (!m_vecSlotFilled.empty())
+        m_vecSlotFilled[0] = false;
+}
+
+void CON_GamePlay::EachStackMovements(float, float) {
+    const eng::Rect tile = m_pNewTile->boundingBox();
+    for (size_t i = 0; i < m_pStack.size() && i + 1 < m_vecSlotFilled.size(); ++i) {
+        CON_GameObject& t = *m_pStack[i];
+        const int to = t.m_bInOwnSlot ? static_cast<int>(i) + 1 : static_cast<int>(i);
+        if (t.m_bInOwnSlot && tile.minY() < m_vSlots[i]->boundingBox().midY()) {
+            t.m_bInOwnSlot = false;
+            m_vecSlotFilled[i + 1] = true;
+            m_vecSlotFilled[i] = false;
+        } else if (!t.m_bInOwnSlot && i + 1 < m_vSlots.size() && tile.maxY() > m_vSlots[i + 1]->boundingBox().midY()) {
+            t.m_bInOwnSlot = true;
+            m_vecSlotFilled[i + 1] = false;
+            m_vecSlotFilled[i] = true;
+        } else {
+            continue;
+        }
+        t.m_iMoveCount += 1;
+        t.m_pSprite->runAction(eng::moveTo(kColumnMove, slotPosition(to)));
+        t.m_pLabel->runAction(eng::moveTo(kColumnMove, slotPosition(to)));
+        return;
+    }
+}
+
+// --- Landing and judging -------------------------------------------------------------------------------------
+
+void CON_GamePlay::ArrangeAndValidate(int index, bool, eng::Color3B colour, float duration) {
+    m_bTouchEnabled = false;
+    m_pNewTile->setVisible(false);
+    const auto [sx, sy] = m_vecSlotScales[static_cast<size_t>(index)];
+    const eng::Vec2 at = slotPosition(index);
+
+    const std::vector<std::string>& q = quantity(m_iNextQuantity);
+    const double value = StrToDbl(q[1]);
+    m_vecPlacedValues.push_back(value);
+    auto tile = eng::make<CON_GameObject>(m_pGameLayer, q[0], value, at, kTileScaleX, kTileScaleY, 0, colour, kTile);
+    m_pStack.insert(m_pStack.begin() + index, tile);
+    tile->m_pLabel->runAction(eng::moveTo(duration, at));
+
+    const int n = static_cast<int>(m_pStack.size());
+    const double below = index == 0 ? 0 : m_pStack[static_cast<size_t>(index - 1)]->m_dValue;
+    bool right = value > below;
+    if (index < n - 1)
+        right = right && value < m_pStack[static_cast<size_t>(index + 1)]->m_dValue;
+
+    int wrongIndex = 0;
+    if (right) {
+        tile->m_pSprite->setColor(me_eColorStartPagesPrim);
+        tile->m_pSprite->runAction(eng::sequence(eng::moveTo(duration, at), eng::scaleTo(kBump, sx + 0.1f, sy),
+                                                 eng::scaleTo(kBump, sx - 0.1f, sy), eng::scaleTo(kBump, sx, sy),
+                                                 eng::call([this] { AllStacksMovingDown(); })));
+    } else {
+        tile->m_pSprite->setColor(kWrongColour);
+        tile->m_pSprite->runAction(eng::scaleTo(kWrongShrink, kTileScaleX, kTileScaleY * me_fScaleY));
+        wrongIndex = index;
+    }
+    MoveOtherObjects(index, wrongIndex, right);
+}
+
+void CON_GamePlay::MoveOtherObjects(int index, int wrongIndex, bool right) {
+    for (size_t i = static_cast<size_t>(index) + 1; i < m_pStack.size(); ++i) {
+        const auto [sx, sy] = m_vecSlotScales[std::min(i, m_vecSlotScales.size() - 1)];
+        m_pStack[i]->m_pSprite->runAction(eng::sequence(
+            eng::scaleTo(kBump, sx + 0.1f, sy), eng::scaleTo(kBump, sx - 0.1f, sy), eng::scaleTo(kBump, sx, sy)));
+    }
+    m_iNextQuantity += 1;
+    if (m_iNextQuantity == quantityCount())
+        m_bTimerHeld = true;
+    // The verdict is the one just made, whatever colour the theme gives a right tile.
+    if (!right) {
+        postEventAnalyticsForContent(0);
+        if (inLastRound())
+            dimPauseButton();
+        play(kWrongSound);
+        m_bTimerHeld = true;
+        m_pGameLayer->runAction(
+            eng::sequence(eng::delay(kNextOffer), eng::call([this, wrongIndex] { ReArrageObjects(wrongIndex); })));
+        return;
+    }
+    setScore();
+    play(m_iNextQuantity > 5 ? kCompleteSound : kRightSound);
+    offer(kNextOffer);
+}
+
+float CON_GamePlay::getBonusScorePoints() {
+    if (m_iRoundSeconds == 0)
+        m_iRoundSeconds = 1;
+    return m_fAttemptTime >= static_cast<float>(m_iRoundSeconds) ? kit::tableAt(m_vecBonus, m_iRoundSeconds - 1) : 0;
+}
+
+void CON_GamePlay::setScore() {
+    const std::vector<int>& scores = m_vecRoundScores[static_cast<size_t>(m_iRoundIndex)];
+    const int p0 = kit::tableAt(scores, 0);
+    int points = p0;
+    if (m_iNextQuantity == quantityCount()) {
+        const int both = p0 + kit::tableAt(scores, 1);
+        const float bonus = getBonusScorePoints();
+        points = static_cast<int>(static_cast<float>(both) * bonus + static_cast<float>(both));
+        m_iTimeBonus = static_cast<int>(bonus * static_cast<float>(points) + static_cast<float>(m_iTimeBonus));
+        m_bTimerHeld = true;
+    }
+    m_iLastPoints = points;
+    m_Score.award(points);
+}
+
+void CON_GamePlay::ReArrageObjects(int wrongIndex) {
+    m_bTouchEnabled = false;
+    std::sort(m_vecPlacedValues.begin(), m_vecPlacedValues.end());
+    int sortedIndex = 0;
+    std::vector<bool> taken(m_pStack.size(), false);
+    for (size_t i = 0; i < m_vecPlacedValues.size() && i < m_vSlots.size(); ++i) {
+        // Each tile goes to one place: of tiles of equal value, the first one not placed yet.
+        size_t j = 0;
+        while (j < m_pStack.size() && (taken[j] || m_pStack[j]->m_dValue != m_vecPlacedValues[i]))
+            ++j;
+        if (j == m_pStack.size())
+            continue;
+        taken[j] = true;
+        CON_GameObject& t = *m_pStack[j];
+        const auto [sx, sy] = m_vecSlotScales[i];
+        t.m_pSprite->runAction(eng::moveTo(kSortMove, slotPosition(static_cast<int>(i))));
+        t.m_pSprite->runAction(eng::scaleTo(kSortScale, sx, sy));
+        if (static_cast<int>(j) == wrongIndex) {
+            t.m_pSprite->setColor(kSettledWrongColour);
+            sortedIndex = static_cast<int>(i);
+        }
+        t.m_pLabel->runAction(eng::moveTo(kSortMove, slotPosition(static_cast<int>(i))));
+        m_vecCollapseOrder.push_back(static_cast<int>(j));
+        m_vecSortedLabels.push_back(t.m_pLabel->string());
+    }
+    const int round = m_iRoundNumber;
+    if (inLastRound()) {
+        m_pGameLayer->runAction(
+            eng::sequence(eng::delay(kExplainAfter), eng::call([this, sortedIndex] { ExplanationRaised(sortedIndex); }),
+                          eng::delay(kLastWrongEnd), eng::call([this, round] { PostAnswerAnimation(true, round); })));
+    } else {
+        const std::string text = m_strTapText;
+        m_pGameLayer->runAction(
+            eng::sequence(eng::delay(kExplainAfter), eng::call([this, sortedIndex] { ExplanationRaised(sortedIndex); }),
+                          eng::call([this, text] { TapToContinue(text, kWrongOffset, m_ptHomePos); })));
+    }
+}
+
+namespace {
+// A label cut into its number (digits and points) and its unit (the rest, blanks and commas dropped).
+std::pair<std::string, std::string> cut(const std::string& label) {
+    std::string number, unit;
+    for (char c : label) {
+        if ((c >= '0' && c <= '9') || c == '.')
+            number += c;
+        else if (c != ' ' && c != ',')
+            unit += c;
+    }
+    return {number, unit};
+}
+} // namespace
+
+std::string CON_GamePlay::explanation(const std::string& w, const std::string& n, bool nextLarger) const {
+    auto [nW, uW] = cut(w);
+    auto [nN, uN] = cut(n);
+    std::vector<std::string> plurals;
+    std::vector<double> factors;
+    for (auto* piece : {&nW, &nN}) {
+        std::string& unit = piece == &nW ? uW : uN;
+        const double v = StrToDbl(*piece);
+        for (size_t t = 0; t < m_vecUnits2.size(); ++t) {
+            const auto& names = v > 1 ? m_vecUnits2[t] : kit::tableAt(m_vecUnits1, static_cast<long>(t));
+            for (size_t u = 0; u < names.size(); ++u)
+                if (names[u] == unit) {
+                    unit = kit::tableAt(kit::tableAt(m_vecUnits1, static_cast<long>(t)), static_cast<long>(u));
+                    plurals.push_back(m_vecUnits2[t][u]);
+                    factors.push_back(
+                        kit::tableAt(kit::tableAt(m_vecCalculations, static_cast<long>(t)), static_cast<long>(u)));
+                    break;
+                }
+        }
+    }
+    const std::string pW = kit::tableAt(plurals, 0), pN = kit::tableAt(plurals, 1);
+    if (uW == uN)
+        return nextLarger ? nN + " " + pW + " > " + nW + " " + pN : nW + " " + pW + " > " + nN + " " + pN;
+    const double fW = kit::tableAt(factors, 0), fN = kit::tableAt(factors, 1);
+    const float x = fN != 0 ? static_cast<float>(fW / fN) : 0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(x));
+    std::string r = buffer;
+    while (!r.empty() && r.back() == '0')
+        r.pop_back();
+    if (!r.empty() && r.back() == '.')
+        r.pop_back();
+    return "1 " + uW + " = " + r + " " + (x > 1 ? pN : uN);
+}
+
+void CON_GamePlay::ExplanationRaised(int sortedIndex) {
+    const eng::Vec2 at{m_pBottomBar->position().x, m_pBottomBar->position().y + kBackdropLift};
+    auto backdrop = eng::Sprite::create(kTile);
+    backdrop->setPosition(at);
+    backdrop->setScale(0);
+    backdrop->setColor(kSettledWrongColour);
+    m_pGameLayer->addChild(backdrop, kBackdropZ, kBackdropTag);
+    backdrop->runAction(
+        eng::scaleTo(kBackdropGrow, m_pBottomBar->scaleX(), m_pBottomBar->scaleY() - 1.85f * me_fScaleY));
+
+    const int n = static_cast<int>(m_pStack.size());
+    const bool nextLarger = sortedIndex < n - 1;
+    const std::string w = kit::tableAt(m_vecSortedLabels, sortedIndex);
+    const std::string neighbour = kit::tableAt(m_vecSortedLabels, nextLarger ? sortedIndex + 1 : sortedIndex - 1);
+    auto text = eng::Label::create(explanation(w, neighbour, nextLarger), "fonts/Lato-Medium.ttf", kExplanationSize, {},
+                                   eng::HAlign::Center, eng::VAlign::Center);
+    text->setPosition(at);
+    text->setColor(eng::Color3B::WHITE);
+    m_pGameLayer->addChild(text, kExplanationZ, kExplanationTag);
+    text->runAction(eng::sequence(eng::scaleTo(kPulse, 0.9f, 0.9f * me_fScaleY), eng::scaleTo(kPulse, 1, me_fScaleY)));
+    m_vecSortedLabels.clear();
+}
+
+void CON_GamePlay::TapToContinue(const std::string& text, float offset, eng::Vec2 pos) {
+    if (m_pNewTile)
+        m_pNewTile->setVisible(false);
+    m_TimeBar.setPercentage(0);
+    auto label =
+        eng::Label::create(text, "fonts/Lato-Bold.ttf", kTapSize, {}, eng::HAlign::Center, eng::VAlign::Center);
+    label->setPosition(pos.x, pos.y - offset);
+    label->setColor(eng::Color3B::WHITE);
+    m_pGameLayer->addChild(label, kTapZ, kTapTag);
+    label->runAction(eng::repeatForever(
+        eng::sequence(eng::scaleTo(kTapPulse, 1.2f, 1.2f * me_fScaleY), eng::scaleTo(kTapPulse, 1, me_fScaleY))));
+    m_bTapPending = true;
+    m_bTouchEnabled = true;
+}
+
+// --- The clock and the rounds ----------------------------------------------------------------------------------
+
+void CON_GamePlay::OnUpdateFrame(float dt) {
+    if (m_bTimerHeld)
+        return;
+    if (!playing()) {
+        pauseActions();
+        return;
+    }
+    const bool second = m_Clock.tick(dt);
+    m_TimeBar.advance(m_fAttemptTime);
+    if (second) {
+        m_iRoundSeconds += 1;
+        m_iGameSeconds += 1;
+        setTimer();
+    }
+}
+
+void CON_GamePlay::setTimer() {
+    if (!m_TimeBar.full())
+        return;
+    postEventAnalyticsForContent(0);
+    m_bTimedOut = true;
+    if (inLastRound())
+        dimPauseButton();
+    AutoArrangeAfterTimeUp();
+}
+
+void CON_GamePlay::AutoArrangeAfterTimeUp() {
+    m_bTouchEnabled = false;
+    m_bTimerHeld = true;
+    m_bTouchOnBar = false;
+    // A quantity still on its way is not offered any more.
+    m_pGameLayer->stopActionByTag(kOfferTag);
+    for (size_t i = 0; i < m_pStack.size(); ++i) {
+        CON_GameObject& t = *m_pStack[i];
+        for (eng::Node* node :
+             {static_cast<eng::Node*>(t.m_pSprite.get()), static_cast<eng::Node*>(t.m_pLabel.get())}) {
+            node->stopAllActions();
+            node->runAction(eng::moveTo(kSortMove, slotPosition(static_cast<int>(i))));
+        }
+    }
+    if (m_pNewTile) {
+        m_pNewTile->stopAllActions();
+        m_pNewTile->runAction(eng::moveTo(kSortMove, {m_ptHomePos.x, m_ptHomePos.y - kAwayDrop}));
+        m_pNewTile->setColor(eng::Color3B::WHITE);
+        m_pNewTile->setScale(kTileScaleX, kTileScaleY * me_fScaleY);
+        if (eng::Node* text = m_pNewTile->childByTag(kTileLabelTag))
+            text->setColor(me_eColorStartPagesPrim);
+    }
+    const float y = static_cast<CON_GameLayer*>(m_pGameLayer)->topBar()->boundingBox().minY() - kBannerDrop;
+    auto banner = eng::Sprite::create(kTile);
+    banner->setPosition(320, y);
+    banner->setScale(0);
+    banner->setColor(kSettledWrongColour);
+    m_pGameLayer->addChild(banner, kBannerZ, kBackdropTag);
+    banner->runAction(eng::scaleTo(kBackdropGrow, m_pBottomBar->scaleX(), m_pBottomBar->scaleY() - 1.8f * me_fScaleY));
+    auto text = eng::Label::create(LanguageTranslator::getInstance()->getTranslatorStringWithTag("9_GamePlayText1"),
+                                   "fonts/Lato-Medium.ttf", kTimeUpSize, {}, eng::HAlign::Center, eng::VAlign::Center);
+    text->setPosition(320, y);
+    text->setColor(eng::Color3B::WHITE);
+    m_pGameLayer->addChild(text, kTimeUpTextZ, kTimeUpTextTag);
+    m_bRoundOver = true;
+    const int round = m_iRoundNumber;
+    const bool last = inLastRound();
+    const std::string tap = m_strTapText;
+    m_pGameLayer->runAction(eng::sequence(eng::delay(kTimeUpEnd), eng::call([this, round, last, tap] {
+                                              if (last)
+                                                  PostAnswerAnimation(true, round);
+                                              else
+                                                  TapToContinue(tap, kTimeUpOffset, m_ptHomePos);
+                                          })));
+}
+
+void CON_GamePlay::PostAnswerAnimation(bool slideAway, int roundNumber) {
+    if (roundNumber >= lastRoundNumber()) {
+        if (!m_Ending.begin())
+            return;
+        postEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
+        postEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
+        postEventAnalyticsForGameCompletion(ET_GAME_SCORE);
+        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr())
+            hud->OnGameOver();
+        gameState().SetGameState(GameStateIdle);
+        return;
+    }
+    for (int tag : {kTapTag, kBackdropTag, kExplanationTag})
+        while (m_pGameLayer->childByTag(tag))
+            m_pGameLayer->removeChildByTag(tag, true);
+    if (m_bRoundOver)
+        while (m_pGameLayer->childByTag(kTimeUpTextTag))
+            m_pGameLayer->removeChildByTag(kTimeUpTextTag, true);
+    if (slideAway) {
+        m_bRoundOver = false;
+        for (const auto& tile : m_pStack) {
+            tile->m_pSprite->stopAllActions();
+            tile->m_pLabel->stopAllActions();
+            tile->MoveObjectsLeft();
+        }
+        if (m_bTimedOut && m_pNewTile)
+            m_pNewTile->runAction(eng::moveTo(kColumnMove, {kOffLeftX, m_ptHomePos.y - kAwayDrop}));
+        m_pGameLayer->runAction(eng::sequence(eng::delay(kSlideAwayEnd), eng::call([this] { OnAnswered(); })));
+        return;
+    }
+    for (size_t k = 0; k < m_vecCollapseOrder.size(); ++k) {
+        const size_t j = static_cast<size_t>(m_vecCollapseOrder[k]);
+        if (j >= m_pStack.size())
+            continue;
+        m_pStack[j]->m_pSprite->runAction(
+            eng::sequence(eng::delay(kCollapseGrowAfter), eng::scaleTo(kCollapseGrow, 1.5f, 1.5f * me_fScaleY)));
+        m_pStack[j]->CollapseObjects(static_cast<float>(0.3 + 0.1 * static_cast<double>(k)));
+    }
+    m_pGameLayer->runAction(
+        eng::sequence(eng::delay(static_cast<float>(0.5 + 0.1 * static_cast<double>(m_pStack.size()))),
+                      eng::call([this] { OnAnswered(); })));
+    m_vecCollapseOrder.clear();
+}
+
+void CON_GamePlay::OnAnswered() { onAnsweredRemoveObjects(); }
+
+void CON_GamePlay::onAnsweredRemoveObjects() {
+    m_bTimedOut = false;
+    m_bStackResting = true;
+    m_iRoundNumber += 1;
+    m_pRoundLabel->setString(decimal(m_iRoundNumber) + "/" + decimal(m_iTotalRounds));
+    for (const auto& tile : m_pStack)
+        tile->removeFromLayer();
+    m_pStack.clear();
+    m_TimeBar.bar()->setVisible(true);
+    m_TimeBar.setPercentage(0);
+    m_iRoundSeconds = 0;
+    m_iRoundIndex += 1;
+    kit::enterPlay(m_pGameLayer->getHudLayerPtr());
+    FirstStackCreation();
+}
+
+void CON_GamePlay::ReloadLevel() {
+    m_iRoundIndex += 1;
+    m_iRoundSeconds = 0;
+    kit::enterPlay(m_pGameLayer->getHudLayerPtr());
+    if (m_iRoundIndex < static_cast<int>(m_vecRoundQuantities.size()))
+        FirstStackCreation();
+}
+
+std::vector<eng::Node*> CON_GamePlay::pausedNodes() const {
+    std::vector<eng::Node*> nodes;
+    if (m_pNewTile)
+        nodes.push_back(m_pNewTile);
+    for (const auto& tile : m_pStack) {
+        nodes.push_back(tile->m_pLabel.get());
+        nodes.push_back(tile->m_pSprite.get());
+    }
+    nodes.push_back(m_pGameLayer);
+    return nodes;
+}
+
+void CON_GamePlay::pauseActions() {
+    gameState().SetGameState(GameStateIdle);
+    m_Freezer.freeze(pausedNodes());
+}
+
+void CON_GamePlay::resumeActions() {
+    kit::enterPlay(m_pGameLayer->getHudLayerPtr());
+    if (!playing())
+        return;
+    m_Freezer.thaw();
+}
+
+// --- Progress and analytics --------------------------------------------------------------------------------------
+
+void CON_GamePlay::updateJsonForConversions() {
+    if (me_bIsMultiplayer || !m_Progress)
+        return;
+    const int level = splitKey(m_vecRoundKeys[static_cast<size_t>(m_iRoundIndex)]).second;
+    m_Progress->advance(static_cast<size_t>(m_vecRoundTypes[static_cast<size_t>(m_iRoundIndex)]), level);
+    m_Progress->save();
+}
+
+void CON_GamePlay::postEventAnalyticsForContent(int success) {
+    if (me_bIsMultiplayer || !composed())
+        return;
+    using E = EventBuilder;
+    const size_t r = static_cast<size_t>(m_iRoundIndex);
+    if (success == 0 || success == 1)
+        kit::post(E::EVENT_CONTENT_DIFFICULTY,
+                  {kit::gameId(), kit::attemptNo(), kit::number(E::PARAM_CONTENT_ID, m_vecContentIds[r]),
+                   kit::text(E::PARAM_GROUP_ID, m_vecRoundKeys[r]), kit::number(E::PARAM_TIME, m_iRoundSeconds),
+                   kit::success(success == 1)});
+    else
+        kit::post(E::EVENT_CONTENT_DIFFICULTY,
+                  {kit::gameId(), kit::attemptNo(), kit::number(E::PARAM_CONTENT_ID, m_vecContentIds[r]),
+                   kit::text(E::PARAM_GROUP_ID, m_vecRoundKeys[r]), kit::number(E::PARAM_TIME, m_iRoundSeconds)});
+}
+
+void CON_GamePlay::postEventAnalyticsForGameCompletion(int type) {
+    if (me_bIsMultiplayer || !composed())
+        return;
+    using E = EventBuilder;
+    switch (type) {
+    case ET_GAME_COMPLETED:
+        kit::post(E::EVENT_GAME_COMPLETED, {kit::gameId(), kit::attemptNo()});
+        break;
+    case ET_PROGRESSION_SUCCESS:
+    case ET_PROGRESSION_FAILURE:
+        kit::post(E::EVENT_CONTENT_PROGRESSION,
+                  {kit::gameId(), kit::attemptNo(), kit::skillId(), kit::number(E::PARAM_SEGMENT_ID, m_iSegment),
+                   kit::number(E::PARAM_RIGHT_ATTEMPTS, m_iRoundsCompleted), kit::number(E::PARAM_TIME, m_iGameSeconds),
+                   kit::success(type == ET_PROGRESSION_SUCCESS)});
+        break;
+    case ET_GAME_SCORE:
+        kit::post(E::EVENT_GAME_SCORE,
+                  {kit::gameId(), kit::attemptNo(), kit::skillId(), kit::number(E::PARAM_SEGMENT_ID, m_iSegment),
+                   kit::number(E::PARAM_SCORE, me_eiCurrentScore),
+                   kit::number(E::PARAM_SCORE_TIME_BONUS, m_iTimeBonus)});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quibbet::conversions
