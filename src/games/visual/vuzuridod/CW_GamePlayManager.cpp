@@ -509,9 +509,10 @@ void CW_GamePlayManager::postEventAnalyticsForRoundDifficulty() {
 }
 
 void CW_GamePlayManager::PostEventAnalyticsForGameCompletion(CW_EventType kind) {
-    m_iLastCompletionType = kind;
+    // A two-player round posts nothing, so it records no kind either.
     if (me_bIsMultiplayer || !composed())
         return;
+    m_iLastCompletionType = kind;
     using E = EventBuilder;
     const int64_t attempt = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getGameAttemptNumber();
     const kit::Param attemptNo = kit::number(E::PARAM_ATTEMPT_NO, attempt);
