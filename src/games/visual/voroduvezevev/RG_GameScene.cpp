@@ -27,6 +27,7 @@ RG_GameScene::RG_GameScene()
                  .firstLaunchKey = "IS_ROTATING_GRIDS_FIRSTLAUNCH",
                  .firstLaunchInts = {{std::to_string(me_eiGame) + "_ATTEMPT_NUM", 0}},
                  .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForRotatinGrids(); },
+                 .progressBeforeInts = true,
                  .afterCountdown = {Step::AttemptNumber, Step::FirstLaunch, Step::RemoveBackdrop, Step::Playing,
                                     Step::BuildLayers, Step::Reveal},
                  .hudSetBox = false,
