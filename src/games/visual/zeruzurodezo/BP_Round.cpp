@@ -35,6 +35,15 @@ BP_Question makeQuestion(const BP_Content& content, int level, int position) {
     return q;
 }
 
+// A pyramid of the level whose id the round has not taken yet, while the pool has one; its id is taken.
+int drawFreshPyramid(const BP_Content& content, int level, std::set<int>& used) {
+    const auto& pool = *content.pool(level);
+    const int p = kit::drawUntaken(static_cast<int>(pool.size()),
+                                   [&](int q) { return used.count(pool[static_cast<size_t>(q)].id) > 0; });
+    used.insert(pool[static_cast<size_t>(p)].id);
+    return p;
+}
+
 int poolSize(const BP_Content& content, int level) {
     const auto* pool = content.pool(level);
     return pool ? static_cast<int>(pool->size()) : 0;
@@ -75,10 +84,7 @@ BP_Batch BP_Batch::atRandom(const BP_Content& content) {
     b.setPosition = drawSet(content);
     std::set<int> used; // ids taken in this round, whatever their level
     for (int level : content.sets[static_cast<size_t>(b.setPosition)]) {
-        const auto& pool = *content.pool(level);
-        const int p = kit::drawUntaken(static_cast<int>(pool.size()),
-                                       [&](int q) { return used.count(pool[static_cast<size_t>(q)].id) > 0; });
-        used.insert(pool[static_cast<size_t>(p)].id);
+        const int p = drawFreshPyramid(content, level, used);
         b.questions.push_back(makeQuestion(content, level, p));
     }
     return b;
@@ -105,7 +111,20 @@ bool createMultiplayerDataForBlockPyramid(int, std::string) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    me_estrCurrentMulData = BP_Batch::atRandom(*content).document();
+    // The host's round names the set and the pyramids only: the sizes are drawn on each device when it
+    // plays, so nothing else is drawn here.
+    BP_Content::print(content->contentText);
+    BP_Content::print(content->setsText);
+    BP_Batch round;
+    round.setPosition = drawSet(*content);
+    std::set<int> used;
+    for (int level : content->sets[static_cast<size_t>(round.setPosition)]) {
+        BP_Question q;
+        q.level = level;
+        q.position = drawFreshPyramid(*content, level, used);
+        round.questions.push_back(q);
+    }
+    me_estrCurrentMulData = round.document();
     return true;
 }
 

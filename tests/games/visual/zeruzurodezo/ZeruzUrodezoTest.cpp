@@ -8,6 +8,7 @@
 #include "games/visual/zeruzurodezo/BP_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
@@ -337,6 +338,62 @@ TEST_F(ZeruzUrodezoTest, TheCreatorsRoundNeverTakesAPyramidTwice) {
             ASSERT_EQ(index.size(), 3u);
         }
     }
+}
+
+// The host's round draws the set from the shared generator and then only the pyramids, each from the quick
+// source and again while its id is taken: the same seed gives the same round as those draws alone.
+TEST_F(ZeruzUrodezoTest, TheCreatorDrawsTheSetAndThePyramidsOnly) {
+    open(kPyramidFixture);
+    send(R"({"do":"launch"})");
+    const std::vector<std::vector<int>> sets = {{1, 2, 3, 3}, {3, 1, 2}};
+    const std::vector<std::vector<int>> ids = {{101, 102, 103}, {201, 202}, {301, 302}};
+    for (uint32_t seed : {1u, 7u, 42u, 99u, 1234u}) {
+        eng::random::seed(seed);
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":17,"text":"100"})");
+        const std::string got = r["result"].GetString();
+
+        eng::random::seed(seed);
+        const int set = eng::random::range(0, 1);
+        std::vector<int> index;
+        std::set<int> used;
+        for (int level : sets[static_cast<size_t>(set)]) {
+            const auto& pool = ids[static_cast<size_t>(level - 1)];
+            int p = 0;
+            do
+                p = static_cast<int>(eng::random::next32() % pool.size());
+            while (used.count(pool[static_cast<size_t>(p)]));
+            used.insert(pool[static_cast<size_t>(p)]);
+            index.push_back(p);
+        }
+        std::string want = "{\"SetsID\":[" + std::to_string(set) + "],\"INDEX\":[";
+        for (size_t i = 0; i < index.size(); ++i) {
+            if (i > 0)
+                want += ',';
+            want += std::to_string(index[i]);
+        }
+        EXPECT_EQ(got, want + "]}") << "seed " << seed;
+    }
+}
+
+// Each batch resolves its colour ids against the table as the file lists it, shuffled once per question: a
+// refill does not go on from the order the last question left.
+TEST_F(ZeruzUrodezoTest, EveryBatchStartsFromTheFilesColourTable) {
+    open(kPyramidFixture);
+    startGame(17);
+    ASSERT_NE(manager(), nullptr);
+    const std::vector<std::vector<int>> file = {
+        {230, 159, 0}, {90, 180, 255}, {0, 158, 115}, {230, 250, 70}, {15, 80, 165}};
+    // Answer up to the batch's last question; its refill must hand the next question the file's order.
+    const int last = static_cast<int>(manager()->batch().size()) - 1;
+    for (int i = 0; i < 60 * 15 && manager()->questionIndex() != last; ++i) {
+        if (view(0) && view(0)->m_pButton->isEnabled())
+            tapView(0);
+        frames(1);
+    }
+    ASSERT_EQ(manager()->questionIndex(), last);
+    seconds(1.1f); // the once-a-second check composes the next batch under the shown question
+    ASSERT_EQ(manager()->questionIndex(), 0);
+    EXPECT_EQ(manager()->colourCodes(), file);
 }
 
 } // namespace gametest
