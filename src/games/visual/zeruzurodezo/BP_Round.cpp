@@ -63,13 +63,16 @@ BP_Batch BP_Batch::fromReadPositions(const BP_Content& content, progress::ReadPo
 
 BP_Batch BP_Batch::fromDocument(const BP_Content& content, const kit::RoundDocument& doc) {
     BP_Batch b;
+    // A set is drawn as for a round of our own before the document is read: the draw is spent whether or
+    // not the document names a set, and it stands in for a set the document names badly.
+    const int drawn = drawSet(content);
     const int sets = static_cast<int>(content.sets.size());
     std::optional<int> s = doc.firstInt("SetsID");
-    // An absent set means the first one; one that names no set is drawn afresh.
+    // An absent set means the first one.
     if (doc.length("SetsID") == 0)
         b.setPosition = 0;
     else
-        b.setPosition = s && *s >= 0 && *s < sets ? *s : drawSet(content);
+        b.setPosition = s && *s >= 0 && *s < sets ? *s : drawn;
     const std::vector<int>& levels = content.sets[static_cast<size_t>(b.setPosition)];
     for (size_t i = 0; i < levels.size(); ++i) {
         const int n = poolSize(content, levels[i]);
@@ -101,7 +104,7 @@ std::string BP_Batch::document() const {
 }
 
 progress::ReadPositions::Family readFamily(const BP_Content& content) {
-    return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
+    return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes, .keepStoredLength = true};
 }
 
 bool createMultiplayerDataForBlockPyramid(int, std::string) {
