@@ -22,6 +22,7 @@ from pathlib import Path
 JSONS = "Jsons/BlockPyramid/"
 CONTENT_HEAD = ["Color Codes", "Life", "LifeBonus", "GameTime", "TotalObjects"]
 HEART_SLOTS = 5
+LEVELS = 10
 PANEL = (238, 238, 238)
 MIN_DELTA = 30                   # CIE76 distance between two colours of the table
 MIN_DELTA_SIMULATED = 15         # the same under each simulated dichromacy
@@ -144,6 +145,8 @@ def check_pools(content, colours, P):
     total = content.get("TotalObjects")
     if not P.need(is_int(total) and total >= 1, "TotalObjects: not a positive int"):
         return levels
+    # A first-launch progress document keeps ten read positions, one for each level.
+    P.need(total == LEVELS, f"TotalObjects: {total} levels, not {LEVELS}")
     seen_ids = set()
     for level in range(1, total + 1):
         pool = content.get(str(level))

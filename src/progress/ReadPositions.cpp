@@ -68,10 +68,9 @@ ReadPositions ReadPositions::fromTexts(Document doc, int gameId, std::vector<Fam
     ReadPositions r(doc, gameId, std::move(families));
     bool parsed = false;
     r.data_ = parse(doc, local, &parsed);
-    for (const Family& f : r.families_)
-        r.fit(f, r.data_);
-
     RowLists theirs = parse(doc, hostCopy, &parsed);
+    for (const Family& f : r.families_)
+        r.fit(f, r.data_, parsed || !f.keepStoredLength);
     if (!parsed)
         return r;
     for (size_t fi = 0; fi < r.families_.size(); ++fi) {
@@ -94,7 +93,7 @@ ReadPositions ReadPositions::fromTexts(Document doc, int gameId, std::vector<Fam
 }
 
 // Brings a family's two lists to its level count and wraps positions that lie outside their pools.
-void ReadPositions::fit(const Family& f, RowLists& data) const {
+void ReadPositions::fit(const Family& f, RowLists& data, bool cut) const {
     const size_t levels = f.poolSizes.size();
     const size_t row = static_cast<size_t>(f.row);
     // Every list and row first, so that the references below stay valid.
@@ -105,7 +104,8 @@ void ReadPositions::fit(const Family& f, RowLists& data) const {
         auto& rows = data[static_cast<size_t>(index)];
         if (rows.size() <= row)
             rows.resize(row + 1);
-        rows[row].resize(levels, 0);
+        if (cut || rows[row].size() < levels)
+            rows[row].resize(levels, 0);
     }
     auto& pos = data[static_cast<size_t>(f.positions)][row];
     auto& pass = data[static_cast<size_t>(f.passes)][row];

@@ -25,6 +25,9 @@ public:
         int passes = 1;
         std::vector<int> poolSizes;
         int row = 0;
+        /// Without a host copy the local lists keep entries beyond the level count, as stored (they are
+        /// still padded to it).
+        bool keepStoredLength = false;
     };
 
     /// Reads the local document of `doc` and merges the host's copy for `gameId`, level by level: more
@@ -55,7 +58,7 @@ private:
     std::vector<int>& list(int index, int row);
     int& at(size_t family, int level, bool positions);
     int at(size_t family, int level, bool positions) const;
-    void fit(const Family& f, RowLists& data) const;
+    void fit(const Family& f, RowLists& data, bool cut = true) const;
     void step(size_t family, int level, bool countPass);
 
     Document doc_;

@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kHeartSlots = 5;
 
-// The composers print each file they parse, as it stands.
-std::optional<json::Document> readAndPrint(const char* file) {
+// Reads a file and keeps its text, which the composers print each time they compose.
+std::optional<json::Document> readAndKeep(const char* file, std::string* kept) {
     std::optional<std::string> text = eng::files::readPackaged(file);
-    eng::debugLog("\n NU<BERS = %s  \n", text ? text->c_str() : "");
     if (!text)
         return std::nullopt;
+    *kept = *text;
     json::Document doc(*text, true);
     if (!doc.ok())
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<BP_Content> BP_Content::load(std::string* failed) {
         return fail(kScoreFile);
     c.scores = score->root().intList();
 
-    auto content = readAndPrint(kContentFile);
+    auto content = readAndKeep(kContentFile, &c.contentText);
     if (!content || !content->root().isObject())
         return fail(kContentFile);
     const json::Value codes = (*content)["Color Codes"];
@@ -81,7 +81,7 @@ std::optional<BP_Content> BP_Content::load(std::string* failed) {
     if (c.lives < 1 || c.lives > kHeartSlots || c.gameTime < 1 || c.colourCodes.empty())
         return fail(kContentFile);
 
-    auto sizes = readAndPrint(kStackSizesFile);
+    auto sizes = readAndKeep(kStackSizesFile, &c.stackSizesText);
     if (!sizes || !sizes->root().isObject())
         return fail(kStackSizesFile);
     for (const auto& [name, rows] : sizes->root().members()) {
@@ -119,7 +119,7 @@ std::optional<BP_Content> BP_Content::load(std::string* failed) {
         c.poolSizes.push_back(static_cast<int>(out.size()));
     }
 
-    auto sets = readAndPrint(kSetsFile);
+    auto sets = readAndKeep(kSetsFile, &c.setsText);
     if (!sets || !sets->root().isArray() || sets->root().size() == 0)
         return fail(kSetsFile);
     for (size_t s = 0; s < sets->root().size(); ++s) {
@@ -139,6 +139,8 @@ const std::vector<BP_Pyramid>* BP_Content::pool(int level) const {
     auto it = pools.find(level);
     return it == pools.end() || it->second.empty() ? nullptr : &it->second;
 }
+
+void BP_Content::print(const std::string& text) { eng::debugLog("\n NU<BERS = %s  \n", text.c_str()); }
 
 int BP_Content::points(int level) const { return kit::tableAt(scores, level - 1); }
 

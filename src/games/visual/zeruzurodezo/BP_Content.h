@@ -40,12 +40,17 @@ struct BP_Content {
     std::vector<std::vector<int>> sets;                      ///< each set's levels, in question order
     std::vector<int> scores;                                 ///< points by level − 1
 
+    /// The texts of the content, stack-size and sets files as read; each composition prints them.
+    std::string contentText, stackSizesText, setsText;
+
     /// Reads the four files; nothing when one of them is missing or cannot make a game, with its name in
     /// `failed`. Every pyramid must be drawable: its views within the colour table, its stack count with an
     /// arrangement of sizes; every set must name levels that have pools.
     static std::optional<BP_Content> load(std::string* failed);
 
     const std::vector<BP_Pyramid>* pool(int level) const;
+    /// Prints a file's text the way the composers show what they read.
+    static void print(const std::string& text);
     /// Points of a question of a level; 0 outside the table.
     int points(int level) const;
 };

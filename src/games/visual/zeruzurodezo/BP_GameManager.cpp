@@ -9,15 +9,18 @@
 #include "games/kit/GameScene.h"
 
 #include "frame/QB_HudLayer.h"
+#include "progress/ProgressDocuments.h"
 #include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
+#include "shell/Json.h"
 #include "shell/ShufflingClass.h"
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 
@@ -56,6 +59,14 @@ constexpr float kVibrateSeconds = 0.2f;
 constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
+// How many read positions the local progress document holds, as stored.
+size_t storedReadPositions() {
+    const std::string text = eng::files::read(progress::documentPath(progress::Document::BlockPyramid)).value_or("");
+    const json::Document doc(text, true);
+    const json::Value content = doc.root()["BlockPyramidStats"]["BlockPyramidReadData"]["Content"];
+    return content.isArray() ? content.size() : 0;
+}
+
 float fromTop(float a) { return 1136 - a * me_fScaleY; }
 
 eng::Color3B colourOf(const std::vector<int>& rgb) {
@@ -105,13 +116,17 @@ bool BP_GameManager::loadContent() {
         failComposition(failed);
         return false;
     }
-    // The game's settings come with its first batch; later batches leave lives, hearts and time alone.
-    m_vColourCodes = m_Content->colourCodes;
+    // Lives, hearts and time come with the first batch; later batches leave them alone.
     m_iLives = m_Content->lives;
     m_iTotalLives = m_iLives;
-    m_vLifeBonus = m_Content->lifeBonus;
     m_iGameTime = m_Content->gameTime;
     return true;
+}
+
+// Every composition starts from the colour table as the file lists it; each question then shuffles it.
+void BP_GameManager::takeColourTable() {
+    m_vColourCodes = m_Content->colourCodes;
+    m_vLifeBonus = m_Content->lifeBonus;
 }
 
 void BP_GameManager::takeBatch(BP_Batch batch) {
@@ -123,9 +138,14 @@ void BP_GameManager::takeBatch(BP_Batch batch) {
 void BP_GameManager::composeData() {
     if (!loadContent())
         return;
+    takeColourTable();
+    BP_Content::print(m_Content->contentText);
+    if (const size_t stored = storedReadPositions())
+        eng::debugLog("\n m_iMissingOptionsArray %lu\n", static_cast<unsigned long>(stored));
     m_ReadPositions =
         progress::ReadPositions::read(progress::Document::BlockPyramid, me_eiGame, {readFamily(*m_Content)});
-    eng::debugLog("\n m_iMissingOptionsArray %lu\n", static_cast<unsigned long>(m_Content->poolSizes.size()));
+    BP_Content::print(m_Content->stackSizesText);
+    BP_Content::print(m_Content->setsText);
     takeBatch(BP_Batch::fromReadPositions(*m_Content, *m_ReadPositions));
 }
 
@@ -134,6 +154,9 @@ void BP_GameManager::composeData_Mul() {
     const std::string text = host->getCurrentRoundGameData();
     if (!loadContent())
         return;
+    takeColourTable();
+    for (const std::string* text : {&m_Content->contentText, &m_Content->stackSizesText, &m_Content->setsText})
+        BP_Content::print(*text);
     if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
         takeBatch(BP_Batch::fromDocument(*m_Content, *doc));
         return;

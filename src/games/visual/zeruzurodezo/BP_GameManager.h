@@ -84,6 +84,7 @@ public:
 
 private:
     bool loadContent();
+    void takeColourTable();
     void takeBatch(BP_Batch batch);
     std::vector<eng::Node*> pausedNodes() const;
     std::vector<eng::MenuItem*> buttons() const;

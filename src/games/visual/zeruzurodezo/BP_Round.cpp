@@ -35,6 +35,15 @@ BP_Question makeQuestion(const BP_Content& content, int level, int position) {
     return q;
 }
 
+// A pyramid of the level whose id the round has not taken yet, while the pool has one; its id is taken.
+int drawFreshPyramid(const BP_Content& content, int level, std::set<int>& used) {
+    const auto& pool = *content.pool(level);
+    const int p = kit::drawUntaken(static_cast<int>(pool.size()),
+                                   [&](int q) { return used.count(pool[static_cast<size_t>(q)].id) > 0; });
+    used.insert(pool[static_cast<size_t>(p)].id);
+    return p;
+}
+
 int poolSize(const BP_Content& content, int level) {
     const auto* pool = content.pool(level);
     return pool ? static_cast<int>(pool->size()) : 0;
@@ -54,13 +63,16 @@ BP_Batch BP_Batch::fromReadPositions(const BP_Content& content, progress::ReadPo
 
 BP_Batch BP_Batch::fromDocument(const BP_Content& content, const kit::RoundDocument& doc) {
     BP_Batch b;
+    // A set is drawn as for a round of our own before the document is read: the draw is spent whether or
+    // not the document names a set, and it stands in for a set the document names badly.
+    const int drawn = drawSet(content);
     const int sets = static_cast<int>(content.sets.size());
     std::optional<int> s = doc.firstInt("SetsID");
-    // An absent set means the first one; one that names no set is drawn afresh.
+    // An absent set means the first one.
     if (doc.length("SetsID") == 0)
         b.setPosition = 0;
     else
-        b.setPosition = s && *s >= 0 && *s < sets ? *s : drawSet(content);
+        b.setPosition = s && *s >= 0 && *s < sets ? *s : drawn;
     const std::vector<int>& levels = content.sets[static_cast<size_t>(b.setPosition)];
     for (size_t i = 0; i < levels.size(); ++i) {
         const int n = poolSize(content, levels[i]);
@@ -75,10 +87,7 @@ BP_Batch BP_Batch::atRandom(const BP_Content& content) {
     b.setPosition = drawSet(content);
     std::set<int> used; // ids taken in this round, whatever their level
     for (int level : content.sets[static_cast<size_t>(b.setPosition)]) {
-        const auto& pool = *content.pool(level);
-        const int p = kit::drawUntaken(static_cast<int>(pool.size()),
-                                       [&](int q) { return used.count(pool[static_cast<size_t>(q)].id) > 0; });
-        used.insert(pool[static_cast<size_t>(p)].id);
+        const int p = drawFreshPyramid(content, level, used);
         b.questions.push_back(makeQuestion(content, level, p));
     }
     return b;
@@ -95,7 +104,7 @@ std::string BP_Batch::document() const {
 }
 
 progress::ReadPositions::Family readFamily(const BP_Content& content) {
-    return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
+    return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes, .keepStoredLength = true};
 }
 
 bool createMultiplayerDataForBlockPyramid(int, std::string) {
@@ -105,7 +114,20 @@ bool createMultiplayerDataForBlockPyramid(int, std::string) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    me_estrCurrentMulData = BP_Batch::atRandom(*content).document();
+    // The host's round names the set and the pyramids only: the sizes are drawn on each device when it
+    // plays, so nothing else is drawn here.
+    BP_Content::print(content->contentText);
+    BP_Content::print(content->setsText);
+    BP_Batch round;
+    round.setPosition = drawSet(*content);
+    std::set<int> used;
+    for (int level : content->sets[static_cast<size_t>(round.setPosition)]) {
+        BP_Question q;
+        q.level = level;
+        q.position = drawFreshPyramid(*content, level, used);
+        round.questions.push_back(q);
+    }
+    me_estrCurrentMulData = round.document();
     return true;
 }
 

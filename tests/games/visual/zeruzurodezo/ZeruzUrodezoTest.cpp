@@ -8,7 +8,9 @@
 #include "games/visual/zeruzurodezo/BP_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "frame/QB_HudLayer.h"
+#include "progress/ReadPositions.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
@@ -100,8 +102,9 @@ TEST_F(ZeruzUrodezoTest, APlayerWhoMissesOnceScoresTheRestAndTheBonusOfTwoLives)
     };
     EXPECT_EQ(ev, expect);
     // Every pyramid shown moved its pool on; running off a pool's end starts it again with no pass counted.
-    EXPECT_EQ(progressDocument(),
-              R"({"BlockPyramidStats":{"BlockPyramidReadData":{"Content":[2,1,0]}},"Counts":[0,0,0]})");
+    // With no host copy the stored lists keep their ten entries, though the content has three levels.
+    EXPECT_EQ(progressDocument(), R"({"BlockPyramidStats":{"BlockPyramidReadData":{"Content":[2,1,0,0,0,0,0,0,0,0]}},)"
+                                  R"("Counts":[0,0,0,0,0,0,0,0,0,0]})");
     EXPECT_EQ(calls("updateUserTracking").size(), 9u);
 }
 
@@ -337,6 +340,127 @@ TEST_F(ZeruzUrodezoTest, TheCreatorsRoundNeverTakesAPyramidTwice) {
             ASSERT_EQ(index.size(), 3u);
         }
     }
+}
+
+// The host's round draws the set from the shared generator and then only the pyramids, each from the quick
+// source and again while its id is taken: the same seed gives the same round as those draws alone.
+TEST_F(ZeruzUrodezoTest, TheCreatorDrawsTheSetAndThePyramidsOnly) {
+    open(kPyramidFixture);
+    send(R"({"do":"launch"})");
+    const std::vector<std::vector<int>> sets = {{1, 2, 3, 3}, {3, 1, 2}};
+    const std::vector<std::vector<int>> ids = {{101, 102, 103}, {201, 202}, {301, 302}};
+    for (uint32_t seed : {1u, 7u, 42u, 99u, 1234u}) {
+        eng::random::seed(seed);
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":17,"text":"100"})");
+        const std::string got = r["result"].GetString();
+
+        eng::random::seed(seed);
+        const int set = eng::random::range(0, 1);
+        std::vector<int> index;
+        std::set<int> used;
+        for (int level : sets[static_cast<size_t>(set)]) {
+            const auto& pool = ids[static_cast<size_t>(level - 1)];
+            int p = 0;
+            do
+                p = static_cast<int>(eng::random::next32() % pool.size());
+            while (used.count(pool[static_cast<size_t>(p)]));
+            used.insert(pool[static_cast<size_t>(p)]);
+            index.push_back(p);
+        }
+        std::string want = "{\"SetsID\":[" + std::to_string(set) + "],\"INDEX\":[";
+        for (size_t i = 0; i < index.size(); ++i) {
+            if (i > 0)
+                want += ',';
+            want += std::to_string(index[i]);
+        }
+        EXPECT_EQ(got, want + "]}") << "seed " << seed;
+    }
+}
+
+// Each batch resolves its colour ids against the table as the file lists it, shuffled once per question: a
+// refill does not go on from the order the last question left.
+TEST_F(ZeruzUrodezoTest, EveryBatchStartsFromTheFilesColourTable) {
+    open(kPyramidFixture);
+    startGame(17);
+    ASSERT_NE(manager(), nullptr);
+    const std::vector<std::vector<int>> file = {
+        {230, 159, 0}, {90, 180, 255}, {0, 158, 115}, {230, 250, 70}, {15, 80, 165}};
+    // Answer up to the batch's last question; its refill must hand the next question the file's order.
+    const int last = static_cast<int>(manager()->batch().size()) - 1;
+    for (int i = 0; i < 60 * 15 && manager()->questionIndex() != last; ++i) {
+        if (view(0) && view(0)->m_pButton->isEnabled())
+            tapView(0);
+        frames(1);
+    }
+    ASSERT_EQ(manager()->questionIndex(), last);
+    seconds(1.1f); // the once-a-second check composes the next batch under the shown question
+    ASSERT_EQ(manager()->questionIndex(), 0);
+    EXPECT_EQ(manager()->colourCodes(), file);
+}
+
+// Playing the other player's round spends the same draw of the shared generator as composing one, so what
+// is drawn after it (the next batch's set) does not depend on who composed the round.
+TEST_F(ZeruzUrodezoTest, PlayingAHostsRoundSpendsTheSetDrawOfARoundOfItsOwn) {
+    std::vector<int> next;
+    for (const char* text : {"", R"({"SetsID":[1],"INDEX":[0,0,0]})", R"({"SetsID":[5],"INDEX":[0,0,0]})"}) {
+        open(kPyramidFixture);
+        host("getCurrentRoundGameData", text);
+        startGame(17, true);
+        ASSERT_NE(manager(), nullptr) << text;
+        next.push_back(eng::random::range(0, 1 << 30));
+    }
+    EXPECT_EQ(next[0], next[1]);
+    EXPECT_EQ(next[0], next[2]);
+}
+
+// Each composition shows the files it composes from, in the order it reads them, the refills too: the
+// content file, then how many read positions the stored progress holds, then the sizes and the sets.
+TEST_F(ZeruzUrodezoTest, EachCompositionPrintsWhatItReads) {
+    open(kPyramidFixture);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    eng::setDebugStream(out);
+    startGame(17);
+    std::fflush(out);
+    std::string text(static_cast<size_t>(std::ftell(out)), '\0');
+    std::rewind(out);
+    const size_t got = std::fread(text.data(), 1, text.size(), out);
+    eng::setDebugStream(nullptr);
+    std::fclose(out);
+    text.resize(got);
+
+    const size_t content = text.find("\n NU<BERS = {");
+    const size_t stored = text.find("\n m_iMissingOptionsArray 10\n");
+    const size_t sizes = text.find("\n NU<BERS = ", content + 1);
+    const size_t sets = text.find("\n NU<BERS = [[1,[1,2,3,3]]");
+    ASSERT_NE(content, std::string::npos) << text;
+    ASSERT_NE(sets, std::string::npos) << text;
+    EXPECT_LT(content, stored);
+    EXPECT_LT(stored, sizes);
+    EXPECT_LT(sizes, sets);
+}
+
+// Without a host copy the stored lists stay as they stand (ten entries for three levels); a copy that does
+// not parse counts as none; with one, both are brought to the level count and then compared.
+TEST(ZeruzUrodezoProgress, TheStoredListsKeepTheirLengthUntilAHostCopyComes) {
+    using quibbet::progress::Document;
+    using quibbet::progress::ReadPositions;
+    const ReadPositions::Family family{.positions = 0, .passes = 1, .poolSizes = {3, 2, 2}, .keepStoredLength = true};
+    const std::string local = R"({"BlockPyramidStats":{"BlockPyramidReadData":{"Content":[1,0,1,0,0,0,0,0,0,7]}},)"
+                              R"("Counts":[0,1,0,0,0,0,0,0,0,2]})";
+    const quibbet::progress::Lists asStored = {{1, 0, 1, 0, 0, 0, 0, 0, 0, 7}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 2}};
+    struct Case {
+        std::string host;
+        quibbet::progress::Lists want;
+    };
+    const Case cases[] = {
+        {"", asStored},
+        {"[1,2", asStored},
+        {R"({"BlockPyramidStats":{"BlockPyramidReadData":{"Content":[2,1]}},"Counts":[0,1]})", {{2, 1, 1}, {0, 1, 0}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadPositions::fromTexts(Document::BlockPyramid, 17, {family}, local, c.host).lists(), c.want)
+            << c.host;
 }
 
 } // namespace gametest
