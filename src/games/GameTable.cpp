@@ -12,6 +12,7 @@
 #include "games/memory/sequence/SQ_GameScene.h"
 #include "games/memory/tilerecall/TR_GameScene.h"
 #include "games/memory/zozarevizi/TT_GameScene.h"
+#include "games/number/largest/Largest_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
 #include "games/verbal/oddoneout/VO_GameScene.h"
@@ -53,6 +54,7 @@ std::vector<SceneRow> builtInScenes() {
         {"Grow_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<grow::Grow_GameScene>()); }},
         {"WD_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<dazozuz::WD_GameScene>()); }},
         {"SPL_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<spelling::SPL_GameScene>()); }},
+        {"Largest_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<largest::Largest_GameScene>()); }},
     };
 }
 

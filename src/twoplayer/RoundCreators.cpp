@@ -6,6 +6,7 @@
 #include "games/memory/sequence/SQ_Round.h"
 #include "games/memory/tilerecall/TR_Round.h"
 #include "games/memory/zozarevizi/TT_Round.h"
+#include "games/number/largest/Largest_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
 #include "games/verbal/oddoneout/VO_Round.h"
@@ -31,4 +32,5 @@ const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMulti
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
+const RoundCreatorRegistration kLargest(8, &quibbet::largest::createMultiplayerDataForLargest);
 } // namespace

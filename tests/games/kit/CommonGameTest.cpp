@@ -40,6 +40,7 @@ std::string zozarEviziQuestions();
 std::string growQuestions();
 std::string dazozuzQuestions();
 std::string spellingQuestions();
+std::string largestQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -56,6 +57,7 @@ const std::vector<GameRow>& gameRows() {
         {1, "games/word/grow/fixture", growQuestions},
         {3, "games/word/dazozuz/fixture", dazozuzQuestions, true},
         {4, "games/word/spelling/fixture", spellingQuestions},
+        {8, "games/number/largest/fixture", largestQuestions, true},
     };
     return rows;
 }

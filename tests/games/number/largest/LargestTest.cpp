@@ -1,0 +1,277 @@
+// Largest played through the scripted host on a small fixture: one segment of four questions over two
+// levels, the level-2 pool holding an item of four texts and one with two options of the largest value.
+
+#include "games/kit/GameFixture.h"
+
+#include "games/number/largest/Largest_GamePlayManager.h"
+#include "games/number/largest/Largest_GameScene.h"
+
+#include "engine/Files.h"
+#include "shell/Globals.h"
+#include "shell/Json.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+using namespace quibbet::largest;
+
+namespace gametest {
+
+const std::string kLargestFixture = std::string(QB_TESTS_DIR) + "/games/number/largest/fixture";
+
+class LargestTest : public GameTest {
+protected:
+    static Largest_GamePlayManager* manager() {
+        auto* scene = dynamic_cast<Largest_GameScene*>(eng::Director::get().runningScene());
+        auto* layer = scene ? dynamic_cast<Largest_GameLayer*>(scene->gameLayer()) : nullptr;
+        return layer ? layer->getGamePlayManager() : nullptr;
+    }
+    /// Runs frames until the options of a question have popped in and take taps; false when the game ended.
+    bool waitForOptions() {
+        for (int i = 0; i < 600; ++i) {
+            Largest_GamePlayManager* m = manager();
+            if (!m)
+                return false;
+            const auto& os = m->options();
+            if (!os.empty() && state() == 1 && std::all_of(os.begin(), os.end(), [](const auto& o) {
+                    return o->button()->isEnabled() && o->button()->scaleX() > 0.95f && !o->highlight()->isVisible();
+                }))
+                return true;
+            frames(1);
+        }
+        return false;
+    }
+    void tapOption(size_t i) {
+        CMenuItemImage* b = manager()->options()[i]->button();
+        tap(b->position().x, b->position().y);
+    }
+    size_t largest() const {
+        const auto& os = manager()->options();
+        size_t best = 0;
+        for (size_t i = 1; i < os.size(); ++i)
+            if (os[i]->value() > os[best]->value())
+                best = i;
+        return best;
+    }
+    size_t smallest() const {
+        const auto& os = manager()->options();
+        size_t low = 0;
+        for (size_t i = 1; i < os.size(); ++i)
+            if (os[i]->value() < os[low]->value())
+                low = i;
+        return low;
+    }
+    void playWell() {
+        while (waitForOptions())
+            tapOption(largest());
+        seconds(1);
+    }
+    void playBadly() {
+        while (waitForOptions())
+            tapOption(smallest());
+        seconds(1);
+    }
+    std::string progressDocument() { return eng::files::read(dir.string() + "/Largest_GameData.json").value_or(""); }
+};
+
+TEST_F(LargestTest, AGoodPlayerTapsTheLargestUntilTheTimeRunsOut) {
+    open(kLargestFixture);
+    startGame(8);
+    ASSERT_NE(manager(), nullptr);
+    std::vector<int> ids, counts;
+    for (const Largest_Question& q : manager()->questions()) {
+        ids.push_back(q.contentId);
+        counts.push_back(static_cast<int>(q.texts.size()));
+    }
+    // Each level's pool goes on from its read position; the item of four texts shows all four.
+    EXPECT_EQ(ids, (std::vector<int>{101, 201, 102, 202}));
+    EXPECT_EQ(counts, (std::vector<int>{3, 4, 3, 5}));
+    EXPECT_EQ(manager()->questions()[3].texts, (std::vector<std::string>{"D0.2", "C30", "F1/3", "D0.5", "C50"}));
+    playWell();
+
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    const auto ev = events();
+    ASSERT_GE(ev.size(), 6u);
+    EXPECT_EQ(ev[0], "game_started:game_id=8,attempt_no=0");
+    EXPECT_EQ(ev[1], "content_difficulty:game_id=8,attempt_no=0,content_id=101,success=1");
+    EXPECT_EQ(ev[2], "content_difficulty:game_id=8,attempt_no=0,content_id=201,success=1");
+    EXPECT_EQ(ev[4], "content_difficulty:game_id=8,attempt_no=0,content_id=202,success=1");
+    // After the last question the same one is built again until the time runs out.
+    const size_t answers = ev.size() - 4;
+    for (size_t i = 5; i < 1 + answers; ++i)
+        EXPECT_EQ(ev[i], ev[4]);
+    const int score = 10 + 25 + 10 + 30 * static_cast<int>(answers - 3);
+    EXPECT_EQ(calls("onGameOver")[0].args, (std::vector<std::string>{std::to_string(score + 20), "8", "9"}));
+    EXPECT_EQ(ev[ev.size() - 3], "game_completed:game_id=8,attempt_no=0");
+    EXPECT_EQ(ev[ev.size() - 2].substr(0, ev[ev.size() - 2].find(",time=")),
+              "content_progression:game_id=8,attempt_no=0,skill_id=1,segment_id=1,levels_played=4,group_id=2");
+    EXPECT_NE(ev[ev.size() - 2].find(",lives_saved=3,success=1"), std::string::npos) << ev[ev.size() - 2];
+    EXPECT_EQ(ev.back(), "game_score:game_id=8,attempt_no=0,skill_id=1,segment_id=1,score=" +
+                             std::to_string(score + 20) + ",score_life_bonus=20,levels_played=4");
+    // Nine questions in 20 s: the four of the segment, then the last one five times more: 10 + 25 + 10 +
+    // 6 x 30, and 20 for the three lives kept.
+    EXPECT_EQ(answers, 9u);
+    EXPECT_EQ(score, 225);
+    // Every question shown moved its level on: level 1 once round its two items, level 2 seven times.
+    EXPECT_EQ(progressDocument(), R"({"LargestStats":{"LargestReadData":{"Content":[0,1]}},"Counts":[1,3]})");
+    EXPECT_EQ(calls("updateUserTracking").size(), 9u);
+}
+
+TEST_F(LargestTest, APoorPlayerLosesALifeAQuestionAndSeesTheRightOption) {
+    open(kLargestFixture);
+    startGame(8);
+    ASSERT_TRUE(waitForOptions());
+    const size_t right = largest();
+    tapOption(smallest());
+    seconds(0.5f);
+    EXPECT_EQ(manager()->lives(), 2);
+    EXPECT_TRUE(manager()->options()[right]->highlight()->isVisible());
+    tapOption(right); // the question is decided: taps are over
+    EXPECT_EQ(manager()->lives(), 2);
+    playBadly();
+
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args[0], "0");
+    const auto ev = events();
+    ASSERT_EQ(ev.size(), 7u);
+    EXPECT_EQ(ev[1], "content_difficulty:game_id=8,attempt_no=0,content_id=101,success=0");
+    EXPECT_EQ(ev[3], "content_difficulty:game_id=8,attempt_no=0,content_id=102,success=0");
+    // The last life goes on the third question; the game ends before it is cleared.
+    EXPECT_EQ(ev[5].substr(0, ev[5].find(",time=")),
+              "content_progression:game_id=8,attempt_no=0,skill_id=1,segment_id=1,levels_played=4,group_id=2");
+    EXPECT_NE(ev[5].find(",lives_saved=0,success=1"), std::string::npos) << ev[5];
+    EXPECT_EQ(ev[6], "game_score:game_id=8,attempt_no=0,skill_id=1,segment_id=1,score=0,score_life_bonus=0,"
+                     "levels_played=4");
+}
+
+TEST_F(LargestTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
+    open("");
+    startGame(8);
+    ASSERT_NE(manager(), nullptr);
+    playWell();
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_GT(std::stoi(calls("onGameOver")[0].args[0]), 150);
+
+    open("");
+    startGame(8);
+    playBadly();
+    ASSERT_EQ(calls("onGameOver").size(), 2u); // the log runs on across both games
+    EXPECT_EQ(calls("onGameOver")[1].args[0], "0");
+    EXPECT_TRUE(calls("missing").empty()) << calls("missing")[0].args[0];
+}
+
+TEST(LargestFaces, EachKindShowsAndWeighsItsMember) {
+    struct Case {
+        std::string text, member, shown;
+        float value;
+        int slices = 0, filled = 0;
+    };
+    const std::vector<Case> cases{
+        {"D", "[12.75]", "12.7", 12.75f},
+        {"D", "[0.5]", "0.50", 0.5f},
+        {"D", "[100.5]", "100.", 100.5f},
+        {"C", R"(["12.5"])", "12.5%", 0.125f},
+        {"C", R"(["about"])", "about%", 0},
+        {"F", "[3, 4]", "3\n4", 0.75f},
+        {"F", "[3, 0]", "3\n0", 0}, // no quantity at all, not an infinite one
+        {"E", R"(["25%  80", 20])", "25%\n\n80", 20},
+        {"T", R"(["a,quarter  8", 2])", "a quarter\n\n8", 2},
+        {"P", "[[3, 2], 0.666667]", "", 0.666667f, 3, 2},
+        {"P", R"(["3", 0.5])", "", 0}, // not a pie
+        {"X", "[1]", "", 0},           // no such kind
+        {"D", R"(["0.5"])", "", 0},    // not a number
+    };
+    for (const Case& c : cases) {
+        json::Document doc(c.member);
+        const Largest_Face f = readFace(c.text, doc.root());
+        EXPECT_EQ(f.text, c.shown) << c.text << " " << c.member;
+        EXPECT_FLOAT_EQ(f.value, c.value) << c.text << " " << c.member;
+        EXPECT_EQ(f.slices, c.slices) << c.member;
+        EXPECT_EQ(f.filled, c.filled) << c.member;
+    }
+}
+
+TEST(LargestShown, AnItemShowsOnlyTextsItHas) {
+    for (int run = 0; run < 20; ++run) {
+        const std::vector<int> four = chooseShown(6, 4);
+        ASSERT_EQ(four.size(), 4u);
+        EXPECT_EQ(std::set<int>(four.begin(), four.end()).size(), 4u);
+        for (int k : four)
+            EXPECT_TRUE(k >= 0 && k < 6);
+    }
+    EXPECT_EQ(chooseShown(5, 5), (std::vector<int>{0, 1, 2, 3, 4}));
+    // Four or three texts with as many options or more: the item's own texts, none past its end.
+    EXPECT_EQ(chooseShown(4, 4), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(chooseShown(3, 4), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(LargestTest, ATwoPlayerRoundIsSentAndAnotherDevicesDocumentIsChecked) {
+    open(kLargestFixture);
+    startGame(8, true);
+    ASSERT_NE(manager(), nullptr);
+    ASSERT_EQ(calls("setCurrentRoundGameData").size(), 1u);
+    json::Document doc(calls("setCurrentRoundGameData")[0].args[0]);
+    EXPECT_EQ(doc["SEG_NO"].intList(), std::vector<int>{1});
+    const std::vector<int> items = doc["Index_no"].intList();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_NE(items[0], items[2]); // no content id twice while the pool has another
+    EXPECT_NE(items[1], items[3]);
+    EXPECT_EQ(doc["Options"][size_t(1)].intList(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(me_estrCurrentMulData, calls("setCurrentRoundGameData")[0].args[0]);
+
+    // No segment, an item past its pool, texts the item does not have, too few texts, a missing question:
+    // each bad entry is drawn afresh and nothing is sent.
+    log.clear();
+    open(kLargestFixture);
+    host("getCurrentRoundGameData", R"({"Index_no":[1,7,0],"Options":[[4,3,0],[0,1,2,9],[0,1]]})");
+    const std::string before = me_estrCurrentMulData;
+    startGame(8, true);
+    ASSERT_NE(manager(), nullptr);
+    const auto& qs = manager()->questions();
+    ASSERT_EQ(qs.size(), 4u);
+    EXPECT_EQ(qs[0].contentId, 102);
+    EXPECT_EQ(qs[0].texts, (std::vector<std::string>{"D1.5", "Ta_quarterof8", "D0.1"}));
+    EXPECT_EQ(qs[1].texts.size(), 4u);
+    EXPECT_EQ(qs[2].contentId, 101);
+    EXPECT_EQ(qs[2].texts.size(), 3u);
+    EXPECT_GE(qs[3].texts.size(), 4u); // item 201 has four texts
+    EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+    EXPECT_EQ(me_estrCurrentMulData, before);
+
+    // A text that is no document at all: this device composes and sends nothing.
+    log.clear();
+    open(kLargestFixture);
+    host("getCurrentRoundGameData", "{not json");
+    startGame(8, true);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->questions().size(), 4u);
+    EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+}
+
+TEST_F(LargestTest, ADamagedFileLeavesForHome) {
+    for (const char* file : {kScoreFile, kGameDataFile, kContentFile, kSegmentFile}) {
+        log.clear();
+        expectDamagedFileLeavesHome(kLargestFixture, file, 8);
+    }
+}
+
+} // namespace gametest
+
+namespace gametest {
+// The common table's view of a Largest round: each question's item and the texts it shows.
+std::string largestQuestions() {
+    auto* scene = dynamic_cast<Largest_GameScene*>(eng::Director::get().runningScene());
+    auto* layer = scene ? dynamic_cast<Largest_GameLayer*>(scene->gameLayer()) : nullptr;
+    if (!layer || !layer->getGamePlayManager())
+        return "";
+    std::string out;
+    for (const Largest_Question& q : layer->getGamePlayManager()->questions()) {
+        out += std::to_string(q.level) + ":" + std::to_string(q.contentId) + ":";
+        for (const std::string& t : q.texts)
+            out += t + ",";
+        out += " ";
+    }
+    return out;
+}
+} // namespace gametest
