@@ -13,13 +13,12 @@ BUTTON = 210          # the option button's side; its labels fit in 150 x 150 (1
 BORDER = 7            # the width of the ring the game tints in the primary colour
 
 # How-to-play picture: the five-option layout scaled into the page.
-W, H = 540, 500
+W, H = 540, 450
 INK = "#3f6fb6"
 PAPER = "#fafafa"
 RIGHT = "#71bb6b"
-GREY = "#d6d8dc"
-FACE = 96             # a button's radius on the picture
-SLICE_GAP = 4
+FACE = 62             # a button's radius on the picture
+SLICE_GAP = 3
 
 
 def button_face():
@@ -46,37 +45,32 @@ def pie(cx, cy, r, slices, filled, colour):
 
 
 def option(cx, cy, right=False):
-    fill = RIGHT if right else "#ffffff"
     body = draw.disc(cx, cy + 3, FACE, fill="#000000", opacity=0.08)
-    body += draw.disc(cx, cy, FACE, fill=fill)
+    body += draw.disc(cx, cy, FACE, fill=RIGHT if right else "#ffffff")
     if not right:
-        body += draw.ring(cx, cy, FACE - 3, 6, colour=INK)
+        body += draw.ring(cx, cy, FACE - 3, 5, colour=INK)
     return body
-
-
-def label(cx, cy, lines, right=False, size=40):
-    colour = "#ffffff" if right else INK
-    top = cy - (len(lines) - 1) * size * 0.6 + size * 0.35
-    return "".join(draw.text(cx, top + i * size * 1.2, line, size, fill=colour) for i, line in enumerate(lines))
 
 
 def instruction():
     # The game's places for five options, mapped onto the picture.
     places = [(190, 750), (449, 750), (320, 530), (193, 310), (452, 310)]
+
     def at(x, y):
-        return 270 + (x - 320) * 0.84, 250 - (y - 530) * 0.94
-    body = draw.rounded_rect(2, 2, W - 4, H - 4, 30, fill=PAPER, stroke="#dcdcdc", stroke_width=3)
+        return 270 + (x - 320) * 0.8, 225 - (y - 530) * 0.72
+
     (x0, y0), (x1, y1), (x2, y2), (x3, y3), (x4, y4) = [at(*p) for p in places]
-    body += option(x0, y0) + label(x0, y0, ["0.45"])
-    body += option(x1, y1) + draw.text(x1, y1 - 14, "2", 40, fill=INK) + draw.line(x1 - 30, y1, x1 + 30, y1, 5, colour=INK)
-    body += draw.text(x1, y1 + 44, "5", 40, fill=INK)
-    body += option(x2, y2, right=True) + label(x2, y2, ["62.5%"], right=True)
-    body += option(x3, y3) + pie(x3, y3, 62, 4, 1, INK)
-    body += option(x4, y4) + label(x4, y4, ["half", "", "100"], size=34)
-    body += draw.text(x4, y4 + 10, "OF", 26, fill=INK, weight="normal")
+    body = option(x0, y0) + draw.text(x0, y0 + 12, "0.45", 34, fill=INK)
+    body += option(x1, y1) + draw.text(x1, y1 - 8, "2", 32, fill=INK)
+    body += draw.line(x1 - 24, y1 + 2, x1 + 24, y1 + 2, 4, colour=INK) + draw.text(x1, y1 + 36, "5", 32, fill=INK)
+    body += option(x2, y2, right=True) + draw.text(x2, y2 + 12, "62.5%", 34, fill="#ffffff")
+    body += option(x3, y3) + pie(x3, y3, 44, 4, 1, INK)
+    body += option(x4, y4) + draw.text(x4, y4 - 18, "half", 28, fill=INK)
+    body += draw.text(x4, y4 + 8, "OF", 18, fill=INK, weight="normal")
+    body += draw.text(x4, y4 + 38, "100", 28, fill=INK)
     # A fingertip on the right one.
-    body += draw.ring(x2 + 40, y2 + 40, 30, 5, colour="#212121", opacity=0.35)
-    body += draw.disc(x2 + 40, y2 + 40, 14, fill="#212121", opacity=0.55)
+    body += draw.ring(x2 + 42, y2 + 44, 24, 4, colour="#212121", opacity=0.35)
+    body += draw.disc(x2 + 42, y2 + 44, 11, fill="#212121", opacity=0.55)
     return body
 
 
