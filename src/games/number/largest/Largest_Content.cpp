@@ -126,12 +126,18 @@ std::optional<Largest_Content> Largest_Content::load(std::string* failed) {
             c.poolSizes.push_back(0);
             continue;
         }
+        // Read straight from the parsed values: the pools hold some thousands of texts.
         std::vector<Largest_Item>& items = c.pools[level];
-        for (size_t i = 0; i < pool.size(); ++i) {
+        items.reserve(pool.size());
+        for (const rapidjson::Value& entry : pool.raw()->GetArray()) {
             Largest_Item item;
-            item.id = pool[i][size_t(0)].asInt();
-            for (size_t t = 1; pool[i].isArray() && t < pool[i].size(); ++t)
-                item.texts.push_back(pool[i][t].asString());
+            if (entry.IsArray() && !entry.Empty()) {
+                item.id = entry[0].IsInt() ? entry[0].GetInt() : 0;
+                item.texts.reserve(entry.Size() - 1);
+                for (rapidjson::SizeType t = 1; t < entry.Size(); ++t)
+                    item.texts.emplace_back(entry[t].IsString() ? entry[t].GetString() : "",
+                                            entry[t].IsString() ? entry[t].GetStringLength() : 0);
+            }
             items.push_back(std::move(item));
         }
         c.poolSizes.push_back(static_cast<int>(items.size()));
