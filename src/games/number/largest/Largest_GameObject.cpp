@@ -150,6 +150,9 @@ void Largest_GameObject::OnButtonPressed(eng::MenuItem* button) {
         m_bPressed = true;
         manager->m_bAnsweredRight = true;
     }
+    // The question is answered by this press: a second press before the answer is handled (two fingers,
+    // or two taps in one frame) would be counted as a second answer.
+    manager->disableOptions();
     eng::Weak<eng::MenuItem> pressed(button);
     button->runAction(eng::sequence(eng::call([this, right, pressed] {
                                         if (eng::MenuItem* b = pressed.get()) {

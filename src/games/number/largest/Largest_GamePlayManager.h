@@ -58,6 +58,8 @@ public:
     /// Whether no option of the question is larger than option `tag`.
     bool isLargest(int tag) const;
     void AnsweredRight();
+    /// No option of the question takes a press any more.
+    void disableOptions();
     void autoCorrect();
     void SetScore(int unused);
     void onAnsweredDisappearObjects();
@@ -85,7 +87,6 @@ private:
     std::vector<eng::Node*> pausedNodes() const;
     std::vector<eng::MenuItem*> buttons() const;
     const Largest_Question* current() const;
-    void disableOptions();
     int lifeBonus() const;
 
     Largest_GameLayer* m_pGameLayer;

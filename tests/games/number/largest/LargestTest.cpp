@@ -145,6 +145,26 @@ TEST_F(LargestTest, APoorPlayerLosesALifeAQuestionAndSeesTheRightOption) {
                      "levels_played=4");
 }
 
+TEST_F(LargestTest, TwoPressesInOneFrameAnswerOnce) {
+    open(kLargestFixture);
+    startGame(8);
+    ASSERT_TRUE(waitForOptions());
+    std::vector<size_t> wrong;
+    for (size_t i = 0; i < manager()->options().size(); ++i)
+        if (i != largest())
+            wrong.push_back(i);
+    for (size_t i : wrong) {
+        CMenuItemImage* b = manager()->options()[i]->button();
+        for (const char* phase : {"began", "ended"})
+            send(std::string(R"({"do":"touch","phase":")") + phase + R"(","x":)" + std::to_string(b->position().x) +
+                 R"(,"y":)" + std::to_string(b->position().y) + "}");
+    }
+    seconds(0.2f);
+    EXPECT_EQ(manager()->lives(), 2);
+    EXPECT_EQ(manager()->questionIndex(), 1);
+    EXPECT_EQ(eventNames().size(), 2u); // the start and one answer
+}
+
 TEST_F(LargestTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
     open("");
     startGame(8);
