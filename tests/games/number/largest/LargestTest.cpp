@@ -165,6 +165,26 @@ TEST_F(LargestTest, TwoPressesInOneFrameAnswerOnce) {
     EXPECT_EQ(eventNames().size(), 2u); // the start and one answer
 }
 
+// A resume gives back only what the pause took: the options of an answered question stay closed.
+TEST_F(LargestTest, AResumeLeavesAnAnsweredQuestionClosed) {
+    open(kLargestFixture);
+    startGame(8);
+    ASSERT_TRUE(waitForOptions());
+    tapOption(smallest());
+    tap(50, 1136 - 52 * me_fScaleY);
+    seconds(0.6f);
+    ASSERT_EQ(state(), 0);
+    send(R"({"do":"key"})");
+    for (int i = 0; i < 120 && state() != 1; ++i)
+        frames(1);
+    ASSERT_EQ(state(), 1);
+    for (const auto& o : manager()->options())
+        EXPECT_FALSE(o->button()->isEnabled());
+    tapOption(largest());
+    EXPECT_EQ(manager()->lives(), 2);
+    EXPECT_EQ(eventNames().size(), 2u);
+}
+
 TEST_F(LargestTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
     open("");
     startGame(8);
