@@ -22,6 +22,8 @@
 #include "engine/Audio.h"
 #include "engine/Platform.h"
 
+#include <iterator>
+
 namespace quibbet::largest {
 
 namespace {
@@ -36,9 +38,9 @@ constexpr float kEndAfter = 0.8f;
 constexpr uint8_t kDimmedPause = 150;
 
 // The places of 3, 4 and 5 options before shuffling.
-const std::vector<eng::Vec2> kPlaces3{{190, 750}, {449, 750}, {320, 530}};
-const std::vector<eng::Vec2> kPlaces4{{320, 750}, {190, 530}, {449, 530}, {320, 310}};
-const std::vector<eng::Vec2> kPlaces5{{190, 750}, {449, 750}, {320, 530}, {193, 310}, {452, 310}};
+constexpr eng::Vec2 kPlaces3[] = {{190, 750}, {449, 750}, {320, 530}};
+constexpr eng::Vec2 kPlaces4[] = {{320, 750}, {190, 530}, {449, 530}, {320, 310}};
+constexpr eng::Vec2 kPlaces5[] = {{190, 750}, {449, 750}, {320, 530}, {193, 310}, {452, 310}};
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -230,12 +232,12 @@ const Largest_Question* Largest_GamePlayManager::current() const {
 }
 
 void Largest_GamePlayManager::createPositions(int count) {
-    const std::vector<eng::Vec2>* places = count == 3   ? &kPlaces3
-                                           : count == 4 ? &kPlaces4
-                                           : count == 5 ? &kPlaces5
-                                                        : nullptr;
-    if (places)
-        m_vOptionPositions.insert(m_vOptionPositions.end(), places->begin(), places->end());
+    if (count == 3)
+        m_vOptionPositions.insert(m_vOptionPositions.end(), std::begin(kPlaces3), std::end(kPlaces3));
+    else if (count == 4)
+        m_vOptionPositions.insert(m_vOptionPositions.end(), std::begin(kPlaces4), std::end(kPlaces4));
+    else if (count == 5)
+        m_vOptionPositions.insert(m_vOptionPositions.end(), std::begin(kPlaces5), std::end(kPlaces5));
     m_vOptionPositions = ShufflingClass::getInstance()->randomShuffle(m_vOptionPositions);
 }
 
