@@ -145,7 +145,9 @@ std::optional<Largest_Round> Largest_Round::atRandom(const Largest_Content& cont
         return std::nullopt;
     Largest_Round r;
     r.segment = segment;
+    // Every item is drawn before any question's texts are, so that one seed gives one round.
     std::set<int> used; // content ids taken, whatever their level
+    std::vector<int> positions;
     for (const auto& [level, count] : *es) {
         const std::vector<Largest_Item>* pool = content.pool(level);
         if (!pool)
@@ -153,7 +155,11 @@ std::optional<Largest_Round> Largest_Round::atRandom(const Largest_Content& cont
         const int position = kit::drawUntaken(
             static_cast<int>(pool->size()), [&](int p) { return used.count((*pool)[static_cast<size_t>(p)].id) > 0; });
         used.insert((*pool)[static_cast<size_t>(position)].id);
-        std::optional<Largest_Question> q = makeQuestion(content, level, count, position, {});
+        positions.push_back(position);
+    }
+    for (size_t i = 0; i < es->size(); ++i) {
+        const auto [level, count] = (*es)[i];
+        std::optional<Largest_Question> q = makeQuestion(content, level, count, positions[i], {});
         if (!q)
             return failWith(failed);
         r.questions.push_back(std::move(*q));

@@ -7,6 +7,7 @@
 #include "games/number/largest/Largest_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
@@ -257,7 +258,15 @@ TEST_F(LargestTest, ATwoPlayerRoundIsSentAndAnotherDevicesDocumentIsChecked) {
     ASSERT_EQ(items.size(), 4u);
     EXPECT_NE(items[0], items[2]); // no content id twice while the pool has another
     EXPECT_NE(items[1], items[3]);
-    EXPECT_EQ(doc["Options"][size_t(1)].intList(), (std::vector<int>{0, 1, 2, 3}));
+    // Question 1 has four options: item 201 shows its four texts in order, item 202 four of its five.
+    const std::vector<int> second = doc["Options"][size_t(1)].intList();
+    if (items[1] == 0) {
+        EXPECT_EQ(second, (std::vector<int>{0, 1, 2, 3}));
+    } else {
+        ASSERT_EQ(second.size(), 4u);
+        EXPECT_EQ(std::set<int>(second.begin(), second.end()).size(), 4u);
+        EXPECT_LT(*std::max_element(second.begin(), second.end()), 5);
+    }
     EXPECT_EQ(me_estrCurrentMulData, calls("setCurrentRoundGameData")[0].args[0]);
 
     // No segment, an item past its pool, texts the item does not have, too few texts, a missing question:
@@ -287,6 +296,44 @@ TEST_F(LargestTest, ATwoPlayerRoundIsSentAndAnotherDevicesDocumentIsChecked) {
     ASSERT_NE(manager(), nullptr);
     EXPECT_EQ(manager()->questions().size(), 4u);
     EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+}
+
+// A composed round draws every option count, then every item, then each question's texts, so that two
+// builds of one seed agree. Replayed here from the quick generator alone: the counts (one candidate each),
+// then the item positions (distinct ids per level's two items), then one draw per question with more
+// texts than options, naming the text it leaves out.
+TEST_F(LargestTest, AComposedRoundDrawsItsItemsBeforeItsTexts) {
+    open(kLargestFixture);
+    std::string failed;
+    const std::optional<Largest_Content> content = Largest_Content::load(&failed);
+    ASSERT_TRUE(content) << failed;
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        eng::random::seed(seed);
+        const std::optional<Largest_Round> round = Largest_Round::atRandom(*content, 1, &failed);
+        ASSERT_TRUE(round);
+        ASSERT_EQ(round->questions.size(), 4u);
+
+        eng::random::seed(seed);
+        for (int i = 0; i < 4; ++i)
+            eng::random::next32();
+        std::vector<int> positions;
+        for (size_t q = 0; q < 4; ++q) {
+            int p = static_cast<int>(eng::random::next32() % 2);
+            while (q >= 2 && p == positions[q - 2])
+                p = static_cast<int>(eng::random::next32() % 2);
+            positions.push_back(p);
+        }
+        for (size_t q = 0; q < 4; ++q) {
+            const Largest_Question& got = round->questions[q];
+            ASSERT_EQ(got.position, positions[q]) << "seed " << seed << ", question " << q;
+            const int texts =
+                static_cast<int>(content->pool(got.level)->at(static_cast<size_t>(got.position)).texts.size());
+            if (texts <= got.count)
+                continue;
+            const int left = static_cast<int>(eng::random::next32() % static_cast<uint32_t>(texts)) - 1;
+            EXPECT_EQ(std::count(got.shown.begin(), got.shown.end(), left), 0) << "seed " << seed << ", question " << q;
+        }
+    }
 }
 
 TEST_F(LargestTest, ADamagedFileLeavesForHome) {
