@@ -97,7 +97,7 @@ Largest_Face readFace(const std::string& kind, const json::Value& m) {
     return f;
 }
 
-std::optional<Largest_Content> Largest_Content::load(std::string* failed) {
+std::optional<Largest_Content> Largest_Content::load(std::string* failed, bool forPlay) {
     Largest_Content c;
     auto fail = [&](const char* file) {
         if (failed)
@@ -105,16 +105,18 @@ std::optional<Largest_Content> Largest_Content::load(std::string* failed) {
         return std::nullopt;
     };
 
-    auto score = json::readPackaged(kScoreFile, true);
-    if (!score || !score->root().isArray())
-        return fail(kScoreFile);
-    for (size_t r = 0; r < score->root().size(); ++r)
-        c.points.push_back(score->root()[r].intList());
+    if (forPlay) {
+        auto score = json::readPackaged(kScoreFile, true);
+        if (!score || !score->root().isArray())
+            return fail(kScoreFile);
+        for (size_t r = 0; r < score->root().size(); ++r)
+            c.points.push_back(score->root()[r].intList());
 
-    auto values = json::readPackaged(kGameDataFile, true);
-    if (!values || !values->root().isObject())
-        return fail(kGameDataFile);
-    c.values = std::make_shared<json::Document>(std::move(*values));
+        auto values = json::readPackaged(kGameDataFile, true);
+        if (!values || !values->root().isObject())
+            return fail(kGameDataFile);
+        c.values = std::make_shared<json::Document>(std::move(*values));
+    }
 
     auto content = json::readPackaged(kContentFile, true);
     if (!content || !content->root().isObject())

@@ -57,8 +57,9 @@ struct Largest_Content {
     std::shared_ptr<json::Document> values; ///< the value table, held whole
 
     /// Reads the four files in the game's order; nothing when one is missing or damaged, with its name in
-    /// `failed`.
-    static std::optional<Largest_Content> load(std::string* failed);
+    /// `failed`. Without `forPlay` only the pools and the segments are read (the points and the value table
+    /// stay empty), which is all a round document needs.
+    static std::optional<Largest_Content> load(std::string* failed, bool forPlay = true);
 
     /// The pool of a level when it is present and not empty.
     const std::vector<Largest_Item>* pool(int level) const;

@@ -99,7 +99,8 @@ void Largest_GamePlayManager::composeData() {
         return;
     }
     m_ReadPositions = progress::ReadPositions::read(progress::Document::Largest, me_eiGame, {readFamily(*m_Content)});
-    eng::debugLog("\n m_iContentArray size = %lu\n", static_cast<unsigned long>(m_Content->poolSizes.size()));
+    if (!m_Content->poolSizes.empty())
+        eng::debugLog("\n m_iContentArray size = %lu\n", static_cast<unsigned long>(m_Content->poolSizes.size()));
     composeFrom(*m_Content, Largest_Round::fromReadPositions(*m_Content, m_iSegment, *m_ReadPositions, &failed),
                 failed);
 }

@@ -188,7 +188,8 @@ progress::ReadPositions::Family readFamily(const Largest_Content& content) {
 bool createMultiplayerDataForLargest(int game, std::string text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
-    std::optional<Largest_Content> content = Largest_Content::load(&failed);
+    // The document names items and texts only: the points and the value table are not read.
+    std::optional<Largest_Content> content = Largest_Content::load(&failed, false);
     std::optional<Largest_Round> round = content ? Largest_Round::atRandom(*content, segment, &failed) : std::nullopt;
     if (!round) {
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());

@@ -336,6 +336,29 @@ TEST_F(LargestTest, AComposedRoundDrawsItsItemsBeforeItsTexts) {
     }
 }
 
+// The host's round creator writes items and texts only, so a damaged points file or value table does not
+// stop it; a damaged content file does.
+TEST_F(LargestTest, TheRoundCreatorReadsOnlyThePoolsAndTheSegments) {
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-largest-creator-" + std::to_string(::getpid()));
+    auto request = [&](const std::string& damaged) {
+        std::filesystem::remove_all(broken);
+        std::filesystem::create_directories(broken);
+        std::filesystem::copy(kLargestFixture, broken, std::filesystem::copy_options::recursive);
+        const std::string path = (broken / damaged).string();
+        eng::files::writeAtomic(path, eng::files::read(path)->substr(0, 5));
+        open(broken.string());
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":8,"text":"100"})");
+        return r.HasMember("result") && r["result"].IsString() ? std::string(r["result"].GetString()) : "";
+    };
+    for (const char* damaged : {kScoreFile, kGameDataFile}) {
+        json::Document doc(request(damaged));
+        EXPECT_EQ(doc["Index_no"].intList().size(), 4u) << damaged;
+        EXPECT_EQ(doc["Options"].size(), 4u) << damaged;
+    }
+    EXPECT_EQ(request(kContentFile), "");
+    std::filesystem::remove_all(broken);
+}
+
 TEST_F(LargestTest, ADamagedFileLeavesForHome) {
     for (const char* file : {kScoreFile, kGameDataFile, kContentFile, kSegmentFile}) {
         log.clear();
