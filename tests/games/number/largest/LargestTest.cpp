@@ -202,6 +202,74 @@ TEST_F(LargestTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing
     EXPECT_TRUE(calls("missing").empty()) << calls("missing")[0].args[0];
 }
 
+// The fixture's last question shows 0.2, 30%, 1/3, 0.5 and 50%: options 3 and 4 share the largest value.
+TEST_F(LargestTest, EitherOfTwoEqualLargestIsRightAndTheLaterIsShown) {
+    for (size_t pressed : {size_t(3), size_t(0)}) {
+        log.clear();
+        open(kLargestFixture);
+        startGame(8);
+        while (waitForOptions() && manager()->questionIndex() < 3)
+            tapOption(largest());
+        ASSERT_EQ(manager()->questionIndex(), 3);
+        ASSERT_EQ(manager()->options().size(), 5u);
+        ASSERT_EQ(manager()->options()[3]->value(), manager()->options()[4]->value());
+        tapOption(pressed);
+        seconds(0.5f);
+        const auto ev = events();
+        if (pressed == 3) {
+            EXPECT_EQ(ev.back(), "content_difficulty:game_id=8,attempt_no=0,content_id=202,success=1");
+            EXPECT_TRUE(manager()->options()[3]->highlight()->isVisible());
+            EXPECT_FALSE(manager()->options()[4]->highlight()->isVisible());
+        } else {
+            EXPECT_EQ(ev.back(), "content_difficulty:game_id=8,attempt_no=0,content_id=202,success=0");
+            EXPECT_FALSE(manager()->options()[3]->highlight()->isVisible());
+            EXPECT_TRUE(manager()->options()[4]->highlight()->isVisible());
+        }
+    }
+}
+
+// A pie of n slices: n copies of the 1/n sector, each turned to its place, the unfilled ones dimmed; a
+// single slice is the whole round picture, centred.
+TEST_F(LargestTest, APieOptionLaysOutItsSlices) {
+    open(kLargestFixture);
+    startGame(8);
+    auto* scene = dynamic_cast<Largest_GameScene*>(eng::Director::get().runningScene());
+    auto* layer = scene ? dynamic_cast<Largest_GameLayer*>(scene->gameLayer()) : nullptr;
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        int slices, filled;
+        std::string picture;
+        std::vector<float> rotations;
+        std::vector<int> opacities;
+        eng::Vec2 anchor;
+    };
+    const std::vector<Case> cases{
+        {3, 2, "Angles/one3rd.png", {60, 180, 300}, {255, 255, 100}, {0.5f, 0}},
+        {1, 1, "Angles/one1th.png", {180}, {255}, {0.5f, 0.5f}},
+        {4, 1, "Angles/one4th.png", {45, 135, 225, 315}, {255, 100, 100, 100}, {0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        auto option = eng::make<Largest_GameObject>(layer, eng::Vec2{320, 530}, "", 0.5f, c.slices, c.filled, 0, "P");
+        for (int i = 0; i < c.slices; ++i) {
+            auto* slice = option->button()->childByTag<eng::Sprite>(i);
+            ASSERT_NE(slice, nullptr) << c.picture << " " << i;
+            EXPECT_EQ(slice->imageName(), c.picture);
+            EXPECT_FLOAT_EQ(slice->rotation(), c.rotations[static_cast<size_t>(i)]) << c.picture << " " << i;
+            EXPECT_EQ(slice->opacity(), c.opacities[static_cast<size_t>(i)]) << c.picture << " " << i;
+            EXPECT_FLOAT_EQ(slice->anchor().x, c.anchor.x);
+            EXPECT_FLOAT_EQ(slice->anchor().y, c.anchor.y);
+            EXPECT_FLOAT_EQ(slice->scaleX(), 0.3f);
+        }
+        // Shown right: white slices on the primary colour, the dimmed ones still dimmed.
+        option->makeOptionGreen(option->button());
+        EXPECT_TRUE(option->highlight()->isVisible());
+        EXPECT_EQ(option->highlight()->color(), me_eColorStartPagesPrim);
+        auto* last = option->button()->childByTag<eng::Sprite>(c.slices - 1);
+        EXPECT_EQ(last->color(), eng::Color3B::WHITE);
+        EXPECT_EQ(last->opacity(), c.opacities.back());
+    }
+}
+
 TEST(LargestFaces, EachKindShowsAndWeighsItsMember) {
     struct Case {
         std::string text, member, shown;
