@@ -301,6 +301,22 @@ TEST(LargestFaces, EachKindShowsAndWeighsItsMember) {
     }
 }
 
+// Three questions on a pool of two items: once both ids are taken the third may repeat one, and the draw
+// ends.
+TEST(LargestRound, AComposedRoundOnASmallPoolEnds) {
+    Largest_Content content;
+    content.pools[1] = {{7, {"D1", "D2", "D3"}}, {8, {"D4", "D5", "D6"}}};
+    content.poolSizes = {2};
+    content.segments = {{{1, {3}}, {1, {3}}, {1, {3}}}};
+    content.points = {{10, 0, 0}};
+    std::string failed;
+    const std::optional<Largest_Round> round = Largest_Round::atRandom(content, 1, &failed);
+    ASSERT_TRUE(round);
+    ASSERT_EQ(round->questions.size(), 3u);
+    EXPECT_NE(round->questions[0].contentId, round->questions[1].contentId);
+    EXPECT_EQ(round->questions[2].points, 10);
+}
+
 TEST(LargestShown, AnItemShowsOnlyTextsItHas) {
     for (int run = 0; run < 20; ++run) {
         const std::vector<int> four = chooseShown(6, 4);
