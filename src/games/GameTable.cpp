@@ -13,6 +13,7 @@
 #include "games/memory/tilerecall/TR_GameScene.h"
 #include "games/memory/zozarevizi/TT_GameScene.h"
 #include "games/number/conversions/CON_GameScene.h"
+#include "games/number/largest/Largest_GameScene.h"
 #include "games/number/simplemaths/SM_GameScene.h"
 #include "games/verbal/analogy/AN_GameScene.h"
 #include "games/verbal/errors/Errors_GameScene.h"
@@ -65,6 +66,7 @@ std::vector<SceneRow> builtInScenes() {
         {"RG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<voroduvezevev::RG_GameScene>()); }},
         {"CW_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzuridod::CW_GameScene>()); }},
         {"CON_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<conversions::CON_GameScene>()); }},
+        {"Largest_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<largest::Largest_GameScene>()); }},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "games/memory/tilerecall/TR_Round.h"
 #include "games/memory/zozarevizi/TT_Round.h"
 #include "games/number/conversions/CON_Round.h"
+#include "games/number/largest/Largest_Round.h"
 #include "games/number/simplemaths/SM_Round.h"
 #include "games/verbal/analogy/AN_Round.h"
 #include "games/verbal/errors/Errors_Round.h"
@@ -43,4 +44,5 @@ const RoundCreatorRegistration kMindTurn(18, &quibbet::vizudizo::createMultiplay
 const RoundCreatorRegistration kBlockPyramid(17, &quibbet::zeruzurodezo::createMultiplayerDataForBlockPyramid);
 const RoundCreatorRegistration kClockWise(24, &quibbet::vuzuridod::createMultiplayerGameDataForClockWise);
 const RoundCreatorRegistration kConversions(9, &quibbet::conversions::createMultiplayerDataForMeasurements);
+const RoundCreatorRegistration kLargest(8, &quibbet::largest::createMultiplayerDataForLargest);
 } // namespace

@@ -49,6 +49,7 @@ std::string rotatingGridsQuestions();
 std::string vuzurIdodQuestions();
 float vuzurIdodClock();
 std::string conversionsQuestions();
+std::string largestQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -71,6 +72,7 @@ const std::vector<GameRow>& gameRows() {
         {22, "games/visual/voroduvezevev/fixture", rotatingGridsQuestions},
         {24, "games/visual/vuzuridod/fixture", vuzurIdodQuestions, false, 0, vuzurIdodClock},
         {9, "games/number/conversions/fixture", conversionsQuestions, true},
+        {8, "games/number/largest/fixture", largestQuestions, true},
     };
     return rows;
 }
