@@ -13,7 +13,8 @@ AVATARS = {"Avatar1.png": "#2f6fc0", "Avatar2.png": "#e0821e"}
 # The panel spans from its left edge at x 30 (x 430 for the opponent) to the end of the name's 100-unit box.
 PANEL_W, PANEL_H, PANEL_EDGE = 180, 72, 2
 
-CLOSE_SIDE = 72
+# Stands centred at 0.95 of the width, so it must be under 64 to stay on screen.
+CLOSE_SIDE = 60
 
 
 def avatar(colour):
@@ -32,7 +33,7 @@ def panel():
 
 def close_button():
     c = CLOSE_SIDE / 2
-    return draw.disc(c, c, c - 1, fill="#1f4e79") + draw.cross(c, c, 26, 6, colour="#ffffff")
+    return draw.disc(c, c, c - 1, fill="#1f4e79") + draw.cross(c, c, 22, 5, colour="#ffffff")
 
 
 def build(b):

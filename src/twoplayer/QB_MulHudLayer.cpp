@@ -117,7 +117,9 @@ void QB_MulHudLayer::createPlayerProfile() {
     auto score = systemLabel("0", kScoreSize, {}, eng::HAlign::Left);
     score->setColor(kBlack);
     score->setBold(true);
-    score->setPosition(score->contentSize().width * 0.5f + kPlayerTextLeft, fromTop(kScoreFromTop));
+    // Held by its left edge, where the first text puts it, so that a longer score grows to the right.
+    score->setAnchor({0, 0.5f});
+    score->setPosition(kPlayerTextLeft, fromTop(kScoreFromTop));
     m_pPlayerScore = score.get();
     addChild(score, 1);
 }
@@ -147,7 +149,8 @@ void QB_MulHudLayer::CreateOpponentProfile() {
     score->setScaleY(me_fScaleY);
     score->setColor(kBlack);
     score->setBold(true);
-    score->setPosition(score->contentSize().width * 0.5f + kOpponentScoreLeft, fromTop(kScoreFromTop));
+    score->setAnchor({0, 0.5f});
+    score->setPosition(kOpponentScoreLeft, fromTop(kScoreFromTop));
     m_pOpponentScore = score.get();
     addChild(score, 1);
 }

@@ -13,6 +13,8 @@
 
 #include "engine/Label.h"
 
+#include <cstdlib>
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -79,11 +81,11 @@ TEST_F(MulHudTest, PanelsShowBothPlayersAcrossTheTop) {
     EXPECT_FLOAT_EQ(labelWith(hud, "Xyz")->position().x, 50 + 480);
     const eng::Label* mine = hud->playerScoreLabel();
     EXPECT_EQ(mine->string(), "0");
-    EXPECT_FLOAT_EQ(mine->position().x - mine->contentSize().width / 2, 105) << "left edge";
+    EXPECT_FLOAT_EQ(mine->boundingBox().origin.x, 105) << "left edge";
     EXPECT_FLOAT_EQ(mine->position().y, 1136 - 67 * 0.9f);
     const eng::Label* theirs = hud->opponentScoreLabel();
     EXPECT_EQ(theirs->string(), "15");
-    EXPECT_FLOAT_EQ(theirs->position().x - theirs->contentSize().width / 2, 490);
+    EXPECT_FLOAT_EQ(theirs->boundingBox().origin.x, 490);
     EXPECT_EQ(me_eiCurrentScore, 0);
 
     readMatch("NULL");
@@ -128,6 +130,7 @@ TEST_F(MulHudTest, TheCounterAndTheRoundResult) {
     hud->setscore();
     hud->setscore();
     EXPECT_EQ(hud->playerScoreLabel()->string(), "20");
+    EXPECT_FLOAT_EQ(hud->playerScoreLabel()->boundingBox().origin.x, 105) << "it grows to the right";
     hud->setscoreOfthePlayer(7);
     EXPECT_EQ(hud->playerScoreLabel()->string(), "7");
 
@@ -222,6 +225,36 @@ TEST_F(MulHudTest, GameLayersRegisterTheirHandlers) {
         EXPECT_EQ(state(), GameStatePlaying);
         take();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A picture for a person to look at: with QB_SCREENSHOT_DIR set, the layer over a themed top bar.
+TEST_F(MulHudTest, ScreenOfTheLayer) {
+    const char* dir = std::getenv("QB_SCREENSHOT_DIR");
+    readMatch("35");
+    auto scene = eng::Scene::create();
+    scene->addChild(eng::ColorLayer::create({250, 250, 250, 255}));
+    auto bar = eng::make<eng::ColorLayer>(eng::Color4B{63, 81, 181, 255}, 640.0f, 120.0f);
+    bar->setPosition(0, 1136 - 120);
+    scene->addChild(bar);
+    auto layer = eng::make<QB_MulHudLayer>(false);
+    QB_MulHudLayer* hud = layer.get();
+    scene->addChild(layer, 1);
+    eng::Director::get().runScene(scene);
+    GameStateManager::getInstance()->SetGameState(GameStatePlaying);
+    hud->setscore();
+    frames(2);
+    if (dir)
+        send(std::string(R"({"do":"screenshot","path":")") + dir + "/twoplayer-layer.png\"}");
+    me_bIsMultiplayer = true;
+    hud->OnPauseButtonPressed();
+    frames(kSlide + 2);
+    if (dir)
+        send(std::string(R"({"do":"screenshot","path":")") + dir + "/twoplayer-pause.png\"}");
+    EXPECT_NE(hud->popUpManager()->getPopUp(), nullptr);
 }
 
 } // namespace
