@@ -60,9 +60,8 @@ QB_MulGameData* QB_MulGameData::m_PtrMulGameData = nullptr;
 
 QB_MulGameData* QB_MulGameData::getInstance() {
     if (!m_PtrMulGameData) {
-        // Lives to the end of the process, like the module's other managers.
-        static const eng::Ptr<QB_MulGameData> instance(new QB_MulGameData());
-        m_PtrMulGameData = instance.get();
+        m_PtrMulGameData = new QB_MulGameData;
+        m_PtrMulGameData->retain(); // lives as long as the process; its pictures are never torn down at exit
     }
     return m_PtrMulGameData;
 }

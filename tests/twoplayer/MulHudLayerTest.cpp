@@ -134,16 +134,18 @@ TEST_F(MulHudTest, TheCounterAndTheRoundResult) {
     hud->setscoreOfthePlayer(7);
     EXPECT_EQ(hud->playerScoreLabel()->string(), "7");
 
+    me_fScaleY = 0.8f;
+    EXPECT_FLOAT_EQ(hud->getRespectiveHeight(1136), 1136);
+
     readMatch("15"); // the user is player 1
     me_estrCurrentMulData = R"({"SetId":[3],"Cid":[1]})";
     me_eiCurrentScore = 120;
     hud->OnGameOver();
     EXPECT_EQ(state(), GameStateOver);
-    frames(2);
+    frames(2); // the layer goes with its scene
     EXPECT_EQ(takeHostCalls(),
               Calls{R"(setCurrentRoundGameData("{\"m_bisUserPlayer1\":true,\"gameData\":\"{\\\"SetId\\\":[3],)"
                     R"(\\\"Cid\\\":[1]}\",\"score\":120}"))"});
-    EXPECT_FLOAT_EQ(hud->getRespectiveHeight(1136), 1136);
 }
 
 TEST_F(MulHudTest, OpensTheSceneOfTheGameForATwoPlayerRound) {
