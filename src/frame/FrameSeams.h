@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
-/// The part of the two-player heads-up layer that the pop-up manager calls back. That layer derives from
-/// this as well as from the engine's layer.
+/// The part of the two-player heads-up layer that the pop-up manager and the game layers call. That layer
+/// derives from this as well as from the engine's layer.
 class QB_MulHudOwner {
 public:
+    using Callback = std::function<void()>;
     virtual ~QB_MulHudOwner() = default;
     virtual void SetEnableUIButtons(bool on) = 0;
     virtual void ExitToMainScreen() = 0;
     virtual void GameActionForMultiplayer() = 0;
+    /// The game layer's replay, resume and menu handlers, in this order; each replaces the one held before.
+    virtual void setGameLayerCallBacks(const Callback& replay, const Callback& resume, const Callback& menu) = 0;
 };
 
 namespace frame {

@@ -38,6 +38,8 @@ int me_eiCurrentScore = 0;
 int64_t me_lAttemptNum = 0;
 std::string me_estrGNameAnalytics;
 std::string me_estrCurrentMulData;
+std::string me_estrGameCreationInfo;
+bool me_ebIsPlayerTurn = false;
 std::string me_Language;
 int me_eiTotalSkills = 0;
 int me_eiTotalGames = 0;
@@ -57,5 +59,7 @@ void resetGlobals() {
     me_estrgameName.clear();
     me_estrGNameAnalytics.clear();
     me_estrCurrentMulData.clear();
+    me_estrGameCreationInfo.clear();
+    me_ebIsPlayerTurn = false;
     me_Language.clear();
 }

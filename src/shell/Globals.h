@@ -37,21 +37,23 @@ extern eng::Color3B me_eSequenceAscendingColor;
 extern eng::Color3B me_eSequenceDescendingColor;
 
 // --- The game being played ------------------------------------------------------------------------------------
-extern int me_eiGame;                     ///< game id, 1 to 36
-extern int me_eiSkill;                    ///< skill id, reported with the score
-extern std::string me_estrgameName;       ///< the name the host gave
-extern bool me_bIsMultiplayer;            ///< a two-player round
-extern bool me_bSound;                    ///< sound effects are on
-extern bool me_bHowtoPlayback;            ///< the how-to-play page was opened from a running game
-extern bool me_bIsReveseRipple;           ///< a game scene plays the shrinking reveal instead of the growing one
-extern bool me_bIsPopUpCanRemove;         ///< a tap outside a pop-up may close it
-extern int me_eiCurrentScore;             ///< running score
-extern int64_t me_lAttemptNum;            ///< the host's attempt number of this game
-extern std::string me_estrGNameAnalytics; ///< prefix of analytics screen names
-extern std::string me_estrCurrentMulData; ///< the current two-player round document (compact JSON)
-extern std::string me_Language;           ///< language key of the translation file ("ENGLISH" once asked)
-extern int me_eiTotalSkills;              ///< entries of the skills catalogue
-extern int me_eiTotalGames;               ///< entries of the games catalogue
+extern int me_eiGame;                       ///< game id, 1 to 36
+extern int me_eiSkill;                      ///< skill id, reported with the score
+extern std::string me_estrgameName;         ///< the name the host gave
+extern bool me_bIsMultiplayer;              ///< a two-player round
+extern bool me_bSound;                      ///< sound effects are on
+extern bool me_bHowtoPlayback;              ///< the how-to-play page was opened from a running game
+extern bool me_bIsReveseRipple;             ///< a game scene plays the shrinking reveal instead of the growing one
+extern bool me_bIsPopUpCanRemove;           ///< a tap outside a pop-up may close it
+extern int me_eiCurrentScore;               ///< running score
+extern int64_t me_lAttemptNum;              ///< the host's attempt number of this game
+extern std::string me_estrGNameAnalytics;   ///< prefix of analytics screen names
+extern std::string me_estrCurrentMulData;   ///< the current two-player round document (compact JSON)
+extern std::string me_estrGameCreationInfo; ///< the state of a two-player match, as the match-state reader reads it
+extern bool me_ebIsPlayerTurn;              ///< it is the user's turn in a two-player match
+extern std::string me_Language;             ///< language key of the translation file ("ENGLISH" once asked)
+extern int me_eiTotalSkills;                ///< entries of the skills catalogue
+extern int me_eiTotalGames;                 ///< entries of the games catalogue
 
 /// Puts every global back to its start value (a fresh process; used by hosts that launch more than once).
 void resetGlobals();

@@ -33,6 +33,7 @@ void startGameInModule(int game, int skill, const std::string& name, bool multip
     me_bSound = eng::settings::getBool("Sound");
     eng::settings::setBool("APP_IN_BACKGROUND", false);
     me_bIsMultiplayer = multiplayer;
+    me_ebIsPlayerTurn = false;
     me_eiGame = game;
     me_eiSkill = skill;
     me_estrgameName = name;

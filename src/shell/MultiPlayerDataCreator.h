@@ -3,6 +3,8 @@
 /// that game, which composes the round's question set and leaves it as compact JSON in
 /// me_estrCurrentMulData. The table starts empty; each game's creator registers itself.
 
+#include <rapidjson/document.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +37,20 @@ public:
     void randomShuffle(const std::vector<int>& input, std::vector<int>& out);
     std::vector<int> randomShuffle(const std::vector<int>& input);
     void DecideMultiplayerGame() {}
+
+    // Score-mode data of two games, worked out without playing; nothing in the game flow calls them. They
+    // stand with the two-player code (src/twoplayer/ScoreModeGenerators.cpp).
+
+    /// Twenty Sequence rounds of a segment as they would be shown and scored: {"Range Data", "OptionSize",
+    /// "Score"}, built in the caller's allocator; the first `multiplied` rounds take the round multipliers.
+    /// An empty object when a file does not parse. Stores the starting order under "RANDOMORDER".
+    rapidjson::Value createMultiplayerGameDataOfLpForScore(int segment, int multiplied,
+                                                           rapidjson::Document::AllocatorType& allocator);
+    /// The generator run twenty times (1 to 20 multiplied rounds), kept under the keys "0" to "19" in
+    /// "LP_GameDataSCORE<segment>.json" in the writable folder.
+    void ParsePendingGames(int segment);
+    /// Resets Grow's progress document and gathers the difficulty lists of Grow's segments 1 to 9.
+    void createMultiplayerGameDataForGroForScore(int unused, std::string unusedText);
 
     static MultiPlayerDataCreator* m_PtrMultiPlayerDataCreator;
 

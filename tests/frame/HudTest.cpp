@@ -3,6 +3,7 @@
 
 #include "frame/FrameFixture.h"
 
+#include "frame/FrameSeams.h"
 #include "frame/QB_PopUps.h"
 
 #include "engine/Settings.h"
@@ -343,8 +344,11 @@ TEST_F(FrameTest, PlayOverloadsLetPlayGoOn) {
 
 // Without a details view in the module, the details overload ends the round as if it had been closed.
 TEST_F(FrameTest, DetailsOverloadWithoutAViewEndsTheGame) {
+    const frame::DetailsViewFactory registered = frame::detailsViewFactory();
+    frame::setDetailsViewFactory(nullptr);
     startGame();
     hud()->createPopup(1, {10}, {{"a"}}, {"q"}, {2}, 70);
+    frame::setDetailsViewFactory(registered);
     EXPECT_EQ(state(), GameStateOver);
     frames(2);
     EXPECT_EQ(takeHostCalls(), (Calls{R"(postFirebaseAnalyticsScreen("AnalogygameOver"))", "onGameOver(70,33,9)"}));

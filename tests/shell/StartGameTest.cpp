@@ -54,12 +54,14 @@ protected:
 
 TEST_F(StartGameTest, StoresTheGameAndOpensTheTransitSceneWithoutCallingTheHost) {
     send(R"({"do":"setting","key":"APP_IN_BACKGROUND","value":true})");
+    me_ebIsPlayerTurn = true; // left over from a match
     auto r = send(R"({"do":"startGame","game":33,"skill":9,"name":"Analogy","multiplayer":true})");
     EXPECT_EQ(hostCalls(r), Calls{});
     EXPECT_EQ(me_eiGame, 33);
     EXPECT_EQ(me_eiSkill, 9);
     EXPECT_EQ(me_estrgameName, "Analogy");
     EXPECT_TRUE(me_bIsMultiplayer);
+    EXPECT_FALSE(me_ebIsPlayerTurn);
     EXPECT_TRUE(me_bSound); // "Sound" is on after a first launch
     EXPECT_FALSE(eng::settings::getBool("APP_IN_BACKGROUND"));
     EXPECT_EQ(framesCalls(1), Calls{}); // the launch scene is replaced at the end of the step

@@ -5,6 +5,7 @@
 #include "games/kit/Events.h"
 #include "games/kit/GameScene.h"
 
+#include "frame/FrameSeams.h"
 #include "frame/QB_HudLayer.h"
 #include "howtoplay/QB_InstructionScene.h"
 #include "shell/Globals.h"
@@ -78,6 +79,25 @@ void GameLayer::setHudLayerPtr(QB_HudLayer* hud) {
                                [this] { onMenu(); }, [this] { OnHowtoPlay(); });
     if (viewPopupAtAttach_ && m_pGamePlayManager && m_pGamePlayManager->composed())
         m_pGamePlayManager->createViewPopup();
+}
+
+void GameLayer::registerWithMulHud(QB_MulHudOwner* hud) {
+    if (!hud)
+        return;
+    eng::Weak<GameLayer> self(this);
+    hud->setGameLayerCallBacks(
+        [self] {
+            if (auto* layer = self.get())
+                layer->onReplay();
+        },
+        [self] {
+            if (auto* layer = self.get())
+                layer->onResume();
+        },
+        [self] {
+            if (auto* layer = self.get())
+                layer->onMenu();
+        });
 }
 
 void GameLayer::onPause() {

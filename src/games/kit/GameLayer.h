@@ -19,6 +19,7 @@
 #include <string>
 
 class QB_HudLayer;
+class QB_MulHudOwner;
 
 namespace quibbet::kit {
 
@@ -82,6 +83,9 @@ protected:
     void CreateTopBar(int z = 0, float shadowY = 0);
     /// Whether setHudLayerPtr calls createViewPopup().
     void setViewPopupAtAttach(bool on) { viewPopupAtAttach_ = on; }
+    /// Hands a two-player heads-up layer this layer's replay, resume and menu handlers (nothing when null).
+    /// The handlers do nothing once this layer is gone.
+    void registerWithMulHud(QB_MulHudOwner* hud);
 
     eng::Sprite* m_pTopBar = nullptr;
 

@@ -60,6 +60,11 @@ std::string LoopbackServer::url(const std::string& pathAndQuery) const {
     return "http://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
 }
 
+void LoopbackServer::answer(const std::string& path, std::string body) {
+    std::lock_guard lock(mutex_);
+    answers_[path] = std::move(body);
+}
+
 void LoopbackServer::acceptLoop() {
     while (!stopping_) {
         pollfd p{listener_, POLLIN, 0};
@@ -93,7 +98,16 @@ void LoopbackServer::serve(int fd) {
     const std::string path = target.substr(0, q);
     const std::string query = q == std::string::npos ? "" : target.substr(q + 1);
 
-    if (path == "/hello") {
+    std::string own;
+    bool hasOwn = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = answers_.find(path); it != answers_.end())
+            own = it->second, hasOwn = true;
+    }
+    if (hasOwn) {
+        sendAll(fd, head("200 OK", "Content-Length: " + std::to_string(own.size()) + "\r\n") + own);
+    } else if (path == "/hello") {
         sendAll(fd, head("200 OK", "Content-Length: 11\r\n") + "hello world");
     } else if (path == "/big") {
         const std::string body(std::stoul(query), 'x');

@@ -8,9 +8,11 @@
 ///   /stall             reads the request and does not answer for 20 s (or until the server stops)
 ///   /redirect?URL      302 to URL
 ///   /loop              302 to itself
+/// and any path given its own answer with `answer`.
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +31,8 @@ public:
     std::string url(const std::string& pathAndQuery) const;
     /// Connections accepted so far.
     int connections() const { return connections_; }
+    /// From now on `path` is answered 200 with these bytes.
+    void answer(const std::string& path, std::string body);
 
 private:
     void acceptLoop();
@@ -42,6 +46,7 @@ private:
     std::condition_variable stopped_;
     std::thread acceptor_;
     std::vector<std::thread> handlers_;
+    std::map<std::string, std::string> answers_; // guarded by mutex_
 };
 
 } // namespace testsupport

@@ -35,4 +35,9 @@ SQ_GameLayer::SQ_GameLayer() {
 
 SQ_GamePlayManager* SQ_GameLayer::getGamePlayManager() const { return static_cast<SQ_GamePlayManager*>(manager()); }
 
+void SQ_GameLayer::setHudLayerPtrMul(QB_MulHudOwner* layer) {
+    m_pMulHudLayer = layer;
+    registerWithMulHud(layer);
+}
+
 } // namespace quibbet::sequence

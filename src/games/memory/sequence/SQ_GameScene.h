@@ -19,7 +19,14 @@ public:
 class SQ_GameLayer : public kit::GameLayer {
 public:
     SQ_GameLayer();
+    /// Keeps a two-player heads-up layer and, when there is one, registers this layer's replay, resume and
+    /// menu handlers with it. Nothing in the game flow calls it.
+    void setHudLayerPtrMul(QB_MulHudOwner* layer);
+    QB_MulHudOwner* mulHudLayer() const { return m_pMulHudLayer; }
     SQ_GamePlayManager* getGamePlayManager() const;
+
+private:
+    QB_MulHudOwner* m_pMulHudLayer = nullptr; // not held
 };
 
 } // namespace quibbet::sequence

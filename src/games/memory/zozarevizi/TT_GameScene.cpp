@@ -54,4 +54,9 @@ void TT_GameLayer::onTouchEnded(const eng::Touch& touch) {
         m->onTouchEndFromGameLayer(convertToNodeSpace(touch.location));
 }
 
+void TT_GameLayer::setMulHudLayerPtr(QB_MulHudOwner* layer) {
+    m_pMulHudLayer = layer;
+    registerWithMulHud(layer);
+}
+
 } // namespace quibbet::zozarevizi

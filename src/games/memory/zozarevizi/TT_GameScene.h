@@ -19,11 +19,18 @@ public:
 class TT_GameLayer : public kit::GameLayer {
 public:
     TT_GameLayer();
+    /// Keeps a two-player heads-up layer and, when there is one, registers this layer's replay, resume and
+    /// menu handlers with it. Nothing in the game flow calls it.
+    void setMulHudLayerPtr(QB_MulHudOwner* layer);
+    QB_MulHudOwner* mulHudLayer() const { return m_pMulHudLayer; }
     TT_GamePlayManager* getGamePlayManager() const;
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+
+private:
+    QB_MulHudOwner* m_pMulHudLayer = nullptr; // not held
 };
 
 } // namespace quibbet::zozarevizi
