@@ -70,12 +70,16 @@ constexpr int kNoFlag = 1000; // the flag of an entry past the end of its flag l
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
-    char buffer[256];
-    va_list args;
+    va_list args, again;
     va_start(args, fmt);
-    std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, fmt, args);
     va_end(args);
-    return buffer;
+    std::string out(size_t(length > 0 ? length : 0), '\0');
+    if (length > 0)
+        std::vsnprintf(out.data(), out.size() + 1, fmt, again); // a large real in "%f" is hundreds of digits long
+    va_end(again);
+    return out;
 }
 
 // --- Entries from data ----------------------------------------------------------------------------------------

@@ -191,8 +191,6 @@ eng::Sprite* QB_MulGameData::pictureOfTag(const std::string& tag) const {
 
 void QB_MulGameData::downloadProfilePic(std::string url, std::string tag) {
     eng::Sprite* picture = pictureOfTag(tag);
-    if (!fetchable(url))
-        return;
     const std::string path = cacheFileFor(url);
     if (eng::files::exists(path)) {
         auto bytes = eng::files::read(path);
@@ -206,6 +204,9 @@ void QB_MulGameData::downloadProfilePic(std::string url, std::string tag) {
         }
         // A damaged cache file is fetched again.
     }
+    // Only http and https addresses are fetched.
+    if (!fetchable(url))
+        return;
     eng::Ptr<QB_MulGameData> self(this); // the request holds the reader until it is answered
     eng::Weak<eng::Sprite> target(picture);
     eng::http::get(url, [self, url, target](const eng::http::Response& response) {

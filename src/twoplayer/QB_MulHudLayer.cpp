@@ -117,9 +117,7 @@ void QB_MulHudLayer::createPlayerProfile() {
     auto score = systemLabel("0", kScoreSize, {}, eng::HAlign::Left);
     score->setColor(kBlack);
     score->setBold(true);
-    // Held by its left edge, where the first text puts it, so that a longer score grows to the right.
-    score->setAnchor({0, 0.5f});
-    score->setPosition(kPlayerTextLeft, fromTop(kScoreFromTop));
+    score->setPosition(score->contentSize().width * 0.5f + kPlayerTextLeft, fromTop(kScoreFromTop));
     m_pPlayerScore = score.get();
     addChild(score, 1);
 }
@@ -149,8 +147,7 @@ void QB_MulHudLayer::CreateOpponentProfile() {
     score->setScaleY(me_fScaleY);
     score->setColor(kBlack);
     score->setBold(true);
-    score->setAnchor({0, 0.5f});
-    score->setPosition(kOpponentScoreLeft, fromTop(kScoreFromTop));
+    score->setPosition(score->contentSize().width * 0.5f + kOpponentScoreLeft, fromTop(kScoreFromTop));
     m_pOpponentScore = score.get();
     addChild(score, 1);
 }

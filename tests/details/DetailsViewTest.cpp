@@ -9,6 +9,7 @@
 #include "engine/Menu.h"
 #include "engine/RenderQueue.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -282,6 +283,12 @@ TEST_F(DetailsTest, TheEntryGridAndTheLongStepOfShapeTen) {
     ASSERT_EQ(questions.size(), 12u);
     EXPECT_EQ(questions[11].y, 1886 - 11 * 60);
     EXPECT_NE(find(t, "1.250000"), nullptr);
+
+    // A real of hundreds of digits is shown whole.
+    DetailsViewObj large(1, VVD{{1e300}}, VVS{}, VS{});
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%f", 1e300);
+    EXPECT_NE(find(labels(large), whole), nullptr);
 }
 
 TEST_F(DetailsTest, EveryShapeOfTheViewBuildsItsRow) {

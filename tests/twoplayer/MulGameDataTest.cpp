@@ -179,6 +179,20 @@ TEST_F(MulGameDataTest, PicturesAreFetchedShownAndThenTakenFromTheCache) {
     EXPECT_EQ(reader->getPlayerProfilePic()->contentSize().width, 64);
 }
 
+// The cache is looked at for any address; only the network is kept to http and https.
+TEST_F(MulGameDataTest, ACachedPictureIsShownWhateverItsAddress) {
+    Match m;
+    m.p1Url = "file:///pictures/me.png";
+    m.p2Url = "";
+    const std::string bytes = png(48);
+    ASSERT_TRUE(eng::files::writeAtomic(QB_MulGameData::cacheFileFor(m.p1Url), bytes));
+    parse(m.text());
+    EXPECT_EQ(reader->getPlayerProfilePic()->imageName(), QB_MulGameData::cacheFileFor(m.p1Url));
+    EXPECT_EQ(reader->getPlayerProfilePic()->contentSize().width, 48);
+    EXPECT_EQ(reader->getOpponetProfilePic()->imageName(), "Avatar2.png");
+    eng::files::remove(QB_MulGameData::cacheFileFor(m.p1Url));
+}
+
 // What goes wrong leaves the avatar, caches nothing and never holds up a step.
 TEST_F(MulGameDataTest, FailedFetchesLeaveTheAvatar) {
     testsupport::LoopbackServer server;

@@ -82,10 +82,12 @@ TEST_F(MulHudTest, PanelsShowBothPlayersAcrossTheTop) {
     const eng::Label* mine = hud->playerScoreLabel();
     EXPECT_EQ(mine->string(), "0");
     EXPECT_FLOAT_EQ(mine->boundingBox().origin.x, 105) << "left edge";
+    EXPECT_FLOAT_EQ(mine->position().x, mine->contentSize().width * 0.5f + 105) << "placed by its centre";
     EXPECT_FLOAT_EQ(mine->position().y, 1136 - 67 * 0.9f);
     const eng::Label* theirs = hud->opponentScoreLabel();
     EXPECT_EQ(theirs->string(), "15");
     EXPECT_FLOAT_EQ(theirs->boundingBox().origin.x, 490);
+    EXPECT_FLOAT_EQ(theirs->position().x, theirs->contentSize().width * 0.5f + 490);
     EXPECT_EQ(me_eiCurrentScore, 0);
 
     readMatch("NULL");
@@ -127,10 +129,11 @@ TEST_F(MulHudTest, AnyKeyPausesDuringPlayAndLeavesOtherwise) {
 
 TEST_F(MulHudTest, TheCounterAndTheRoundResult) {
     QB_MulHudLayer* hud = show();
+    const eng::Vec2 placed = hud->playerScoreLabel()->position();
     hud->setscore();
     hud->setscore();
     EXPECT_EQ(hud->playerScoreLabel()->string(), "20");
-    EXPECT_FLOAT_EQ(hud->playerScoreLabel()->boundingBox().origin.x, 105) << "it grows to the right";
+    EXPECT_EQ(hud->playerScoreLabel()->position(), placed) << "the label stays where its first text put it";
     hud->setscoreOfthePlayer(7);
     EXPECT_EQ(hud->playerScoreLabel()->string(), "7");
 
