@@ -9,6 +9,11 @@
 #include "engine/Files.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/Globals.h"
+#include "shell/Json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace quibbet::zuvarazud;
 
@@ -57,6 +62,25 @@ protected:
         seconds(1);
         ++games_;
     }
+    /// A content folder of the fixture's files with the group data replaced.
+    std::string fixtureWithGroups(const std::string& groups) {
+        const auto root =
+            std::filesystem::temp_directory_path() / ("qb-cs-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Jsons/ZuvaraZud");
+        for (const char* f : {"DorudUza_GroupDataSetJSON.json", "DorudUza_ScoreJSON.json"})
+            std::filesystem::copy_file(kBoardsFixture + "/Jsons/ZuvaraZud/" + f, root / "Jsons/ZuvaraZud" / f);
+        std::ofstream(root / "Jsons/ZuvaraZud/DorudUza_GroupDataJSON.json") << groups;
+        extraDirs.push_back(root);
+        return root.string();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        for (const auto& d : extraDirs)
+            std::filesystem::remove_all(d);
+    }
+    std::vector<std::filesystem::path> extraDirs;
     std::string progressDocument() { return eng::files::read(dir.string() + "/CS_GameData.json").value_or(""); }
     size_t games_ = 0;
 };
@@ -161,6 +185,93 @@ TEST_F(ZuvaraZudTest, ASecondTapOnTheSameBoardChangesNothing) {
     frames(2);
     EXPECT_EQ(manager()->lives(), 3);
     EXPECT_EQ(me_eiCurrentScore, 10);
+}
+
+TEST(ZuvaraZudRound, ASetPlaysTheCountOfEachDifficultyAndWrapsAtTwoThirds) {
+    CS_Content c;
+    c.difficulties = 3;
+    c.scores = {10, 12, 14};
+    for (int d = 1; d <= 3; ++d) {
+        for (int i = 0; i < 5; ++i)
+            c.pools[d].push_back({d * 100 + i, 3, {{1, 2, 3, 4}, {5, 6}, {7, 8, 9}}});
+        c.poolSizes.push_back(5);
+    }
+    c.sets.push_back({5, {1, 2, 3}, {4, 3, 3}});
+    int next = 4;
+    const CS_Round r = CS_Round::compose(c, 0, [&](int) { return next++ % 5; });
+    EXPECT_EQ(r.setId, 5);
+    ASSERT_EQ(r.levels.size(), 10u);
+    EXPECT_EQ(r.wrapIndex, 6); // 10 / 1.5
+    EXPECT_EQ(r.levels[0].contentId, 104);
+    EXPECT_EQ(r.levels[4].difficulty, 2);
+    EXPECT_EQ(r.levels[9].points, 14);
+    EXPECT_EQ(r.levels[0].targetSize, 4);
+    EXPECT_EQ(r.document(), R"({"SetId":[0],"C_ID":[4,0,1,2,3,4,0,1,2,3]})");
+
+    // A set whose counts add up past its levels would wrap beyond the list: it starts again at the first.
+    c.sets[0] = {6, {1}, {2, 30}};
+    EXPECT_EQ(CS_Round::compose(c, 0, [](int) { return 0; }).wrapIndex, 0);
+}
+
+TEST_F(ZuvaraZudTest, TheStoredPositionsAndTheHostsCopyMergeByPasses) {
+    open(kBoardsFixture);
+    // Local: difficulty 1 at 1 after 2 passes. Host: difficulty 1 at 0 after 3 passes (more passes win), and
+    // difficulty 2 at a position past its pool, which counts as a pass.
+    std::ofstream(dir / "CS_GameData.json") << R"({"CSStats":{"CSReadData":{"Content":[1,0],"ContentCount":[2,0]}}})";
+    host("getUserTrackingData", R"({"CSStats":{"CSReadData":{"Content":[0,7],"ContentCount":[3,0]}}})");
+    startGame(16);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(zuvaraZudQuestions(), "101,102,201,202,");
+    // The first board is shown: difficulty 1 moves on from the host's position.
+    EXPECT_EQ(progressDocument(), R"({"CSStats":{"CSReadData":{"Content":[1,0],"ContentCount":[3,1]}}})");
+}
+
+TEST_F(ZuvaraZudTest, ADamagedLocalProgressReadsAsZeros) {
+    open(kBoardsFixture);
+    std::ofstream(dir / "CS_GameData.json") << R"({"CSStats":{"CSRe)";
+    startGame(16);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(zuvaraZudQuestions(), "101,102,201,202,");
+}
+
+TEST_F(ZuvaraZudTest, ATwoPlayerRoundReplaysTheDocumentAndDrawsForBadPositions) {
+    open(kBoardsFixture);
+    host("getCurrentRoundGameData", R"({"SetId":[0],"C_ID":[1,1,9,"x",0]})");
+    startGame(16, true);
+    ASSERT_NE(manager(), nullptr);
+    const std::string ids = zuvaraZudQuestions();
+    EXPECT_EQ(ids.substr(0, 8), "102,102,"); // then two draws from difficulty 2's pool
+    EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+    EXPECT_TRUE(calls("updateUserTracking").empty());
+}
+
+TEST_F(ZuvaraZudTest, TheCreatorTakesSeventeenStepsAndAShortListRepeatsFromItsFirst) {
+    open(kBoardsFixture);
+    ASSERT_TRUE(createMultiplayerDataForDorudUza(16, ""));
+    const json::Document doc(me_estrCurrentMulData);
+    ASSERT_TRUE(doc.ok());
+    EXPECT_EQ(doc.root()["SetId"].intList(), std::vector<int>{0});
+    // Two difficulties of two boards each: 1, 2, 1, 2, ... nine steps of 1 and eight of 2.
+    EXPECT_EQ(doc.root()["C_ID"].size(), 34u);
+}
+
+TEST_F(ZuvaraZudTest, MoreLivesThanHeartsShowsTheSixThatFit) {
+    open(fixtureWithGroups(R"({"ColourCodes":[[30,60,200],[240,200,0],[210,30,70]],"Lives":[8],"Time":[20],)"
+                           R"("TotalDifficulties":2,"1":[[101,3,[1,2,3,4,5],[6,7],[8,9]]],)"
+                           R"("2":[[201,3,[1,2,3,4],[5,6,7,8],[9]]]})"));
+    startGame(16);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->hearts().count(), 6u);
+    EXPECT_EQ(manager()->lives(), 8);
+    ASSERT_TRUE(waitForTaps());
+    tapTile(*first(false));
+    frames(2);
+    EXPECT_EQ(manager()->lives(), 7);
+    EXPECT_EQ(manager()->hearts().heart(5)->opacity(), 255);
+}
+
+TEST_F(ZuvaraZudTest, ADamagedContentFileLeavesForHome) {
+    expectDamagedFileLeavesHome(kBoardsFixture, "Jsons/ZuvaraZud/DorudUza_GroupDataSetJSON.json", 16);
 }
 
 } // namespace gametest
