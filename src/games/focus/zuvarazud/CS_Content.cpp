@@ -65,19 +65,10 @@ std::optional<CS_Content> CS_Content::load(std::string* failed) {
     const std::vector<int> totals = root["TotalQuestions"].intList();
     for (int d = 1; d <= c.difficulties; ++d) {
         const json::Value pool = root[std::to_string(d)];
-        if (!pool.isArray()) {
-            c.poolSizes.push_back(std::max(0, d - 1 < static_cast<int>(totals.size()) ? totals[size_t(d - 1)] : 0));
-            continue;
-        }
-        auto& out = c.pools[d];
-        for (size_t i = 0; i < pool.size(); ++i) {
-            std::optional<CS_Board> b = readBoard(pool[i]);
-            if (!b)
-                return fail(kGroupFile);
-            out.push_back(std::move(*b));
-        }
-        c.poolSizes.push_back(static_cast<int>(out.size()));
+        const int total = d - 1 < static_cast<int>(totals.size()) ? totals[size_t(d - 1)] : 0;
+        c.poolSizes.push_back(pool.isArray() ? static_cast<int>(pool.size()) : std::max(0, total));
     }
+    c.groupData = std::make_shared<const json::Document>(std::move(*group));
 
     auto sets = json::readPackaged(kSetFile, true);
     if (!sets || !sets->root().isArray())
@@ -110,9 +101,29 @@ std::optional<CS_Content> CS_Content::load(std::string* failed) {
     return c;
 }
 
-const std::vector<CS_Board>* CS_Content::pool(int difficulty) const {
-    auto it = pools.find(difficulty);
-    return it == pools.end() || it->second.empty() ? nullptr : &it->second;
+int CS_Content::poolSize(int difficulty) const {
+    if (auto it = pools.find(difficulty); it != pools.end())
+        return static_cast<int>(it->second.size());
+    if (!groupData)
+        return 0;
+    const json::Value pool = groupData->root()[std::to_string(difficulty)];
+    return pool.isArray() ? static_cast<int>(pool.size()) : 0;
+}
+
+std::optional<CS_Board> CS_Content::board(int difficulty, int position) const {
+    if (position < 0)
+        return std::nullopt;
+    if (auto it = pools.find(difficulty); it != pools.end()) {
+        if (position >= static_cast<int>(it->second.size()))
+            return std::nullopt;
+        return it->second[static_cast<size_t>(position)];
+    }
+    if (!groupData)
+        return std::nullopt;
+    const json::Value pool = groupData->root()[std::to_string(difficulty)];
+    if (!pool.isArray() || position >= static_cast<int>(pool.size()))
+        return std::nullopt;
+    return readBoard(pool[static_cast<size_t>(position)]);
 }
 
 } // namespace quibbet::zuvarazud

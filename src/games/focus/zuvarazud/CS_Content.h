@@ -7,9 +7,14 @@
 /// of tile numbers, each painted in one colour.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace json {
+class Document;
+}
 
 namespace quibbet::zuvarazud {
 
@@ -34,8 +39,11 @@ struct CS_Content {
     int lives = 0;
     float gameTime = 0;
     int difficulties = 10;
-    std::map<int, std::vector<CS_Board>> pools; ///< by difficulty
-    std::vector<int> poolSizes;                 ///< difficulties 1 to `difficulties`
+    /// Boards by difficulty given as they are; the others are read from the group data when a round takes
+    /// them, so that a game reads only its own few boards out of the whole file.
+    std::map<int, std::vector<CS_Board>> pools;
+    std::shared_ptr<const json::Document> groupData;
+    std::vector<int> poolSizes; ///< difficulties 1 to `difficulties`
     std::vector<CS_Set> sets;
     std::vector<int> lifeBonus; ///< best first: entry L − lives is paid
     std::vector<int> scores;    ///< points by difficulty − 1
@@ -44,7 +52,10 @@ struct CS_Content {
     /// Reads the three files; nothing when one of them is missing or cannot make a game, with its name in
     /// `failed`.
     static std::optional<CS_Content> load(std::string* failed);
-    const std::vector<CS_Board>* pool(int difficulty) const;
+    /// The number of boards of a difficulty (0 without a pool of its own).
+    int poolSize(int difficulty) const;
+    /// The board at a position of a difficulty's pool; nothing when there is none or it cannot be shown.
+    std::optional<CS_Board> board(int difficulty, int position) const;
 };
 
 } // namespace quibbet::zuvarazud

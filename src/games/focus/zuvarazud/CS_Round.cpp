@@ -16,10 +16,7 @@ namespace quibbet::zuvarazud {
 
 namespace {
 
-int poolSize(const CS_Content& c, int d) {
-    const auto* pool = c.pool(d);
-    return pool ? static_cast<int>(pool->size()) : 0;
-}
+int poolSize(const CS_Content& c, int d) { return c.poolSize(d); }
 
 } // namespace
 
@@ -42,10 +39,14 @@ CS_Round CS_Round::compose(const CS_Content& content, int setIndex, const std::f
     for (int d : set.difficulties) {
         // An entry plays the d-th count of the set, not the one written beside it.
         const int count = kit::tableAt(set.counts, d - 1);
-        const auto* pool = content.pool(d);
-        for (int k = 0; k < count && pool; ++k) {
-            const int pos = std::clamp(next(d), 0, static_cast<int>(pool->size()) - 1);
-            const CS_Board& b = (*pool)[static_cast<size_t>(pos)];
+        const int size = content.poolSize(d);
+        for (int k = 0; k < count && size > 0; ++k) {
+            const int pos = std::clamp(next(d), 0, size - 1);
+            // A board that cannot be shown is left out of the round.
+            const std::optional<CS_Board> board = content.board(d, pos);
+            if (!board)
+                continue;
+            const CS_Board& b = *board;
             CS_Level level;
             level.data.push_back({b.id});
             level.data.push_back({b.n});
