@@ -21,6 +21,7 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quibbet::zuvarazud {
 
@@ -35,6 +36,11 @@ constexpr const char* kFlashImage = "RedFadeOut.png";
 constexpr const char* kRightSound = "Sound/DorudUzaSounds/Cool Interface Sound_RightAnswer_1.mp3";
 constexpr const char* kWrongSound = "Sound/DorudUzaSounds/Game Item Blip 4_1.mp3";
 constexpr float kScoreSize = 42.624f;
+constexpr const char* kPointsFont = "fonts/arial.ttf";
+constexpr float kPointsSize = 40, kPointsRise = 0.2f, kPointsFade = 0.1f;
+constexpr eng::Color3B kPointsColour{92, 178, 255};
+constexpr eng::Vec2 kPointsFrom{574, 1020}, kPointsTo{574, 1066};
+constexpr int kPointsZ = 2;
 
 constexpr eng::Color3B kRightColour{106, 185, 109}, kWrongColour{244, 67, 54};
 constexpr eng::Vec2 kBadgeAt{320, 920};
@@ -403,6 +409,21 @@ void CS_GamePlay::gameOverDelay() {
         hud->OnGameOver();
     gameState().SetGameState(GameStateIdle);
 }
+
+void CS_GamePlay::scoreAnimation(int points) {
+    if (eng::Label* old = m_pPointsLabel.get(); old && old->parent())
+        old->removeFromParent(true);
+    char text[16];
+    std::snprintf(text, sizeof text, "+%d", points);
+    auto label = eng::Label::create(text, kPointsFont, kPointsSize);
+    label->setColor(kPointsColour);
+    label->setPosition(kPointsFrom);
+    m_pPointsLabel = label.get();
+    m_pGameLayer->addChild(label, kPointsZ);
+    label->runAction(eng::sequence(eng::moveTo(kPointsRise, kPointsTo), eng::fadeOut(kPointsFade)));
+}
+
+float CS_GamePlay::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
 
 // --- Analytics -----------------------------------------------------------------------------------------------------
 

@@ -59,6 +59,9 @@ public:
     void onAnsweredDisappearObjects();
     void onAnsweredRemoveObjects();
     void gameOverDelay();
+    /// A floating "+points" over the score box; play does not use it.
+    void scoreAnimation(int points);
+    float getRespectiveHeight(float y) const;
 
     // Analytics.
     void postEventAnalyticsForContent(int success);
@@ -106,6 +109,7 @@ private:
     std::vector<eng::Ptr<CS_GameObject>> m_vTiles;
     eng::Ptr<eng::Texture> m_pSquareTexture, m_pFrameTexture;
     eng::Weak<eng::Sprite> m_pBadge, m_pRedFlash;
+    eng::Weak<eng::Label> m_pPointsLabel;
 
     bool m_bTimerRunning = false, m_bPaused = false, m_bEndStarted = false;
     kit::TimeBar m_TimeBar;

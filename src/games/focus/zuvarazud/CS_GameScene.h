@@ -21,6 +21,10 @@ public:
     CS_GameLayer();
     CS_GamePlay* getGamePlayMngr() const;
 
+    /// Kept for callers of the layer; they change nothing.
+    void setScore(int) {}
+    void gameOver() {}
+
     void onReplay() override;
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
