@@ -7,6 +7,7 @@
 
 #include "games/GameTable.h"
 
+#include "games/focus/zuvarazud/CS_GameScene.h"
 #include "games/memory/imagevortex/IV_GameScene.h"
 #include "games/memory/memorysequence/MSQ_GameScene.h"
 #include "games/memory/sequence/SQ_GameScene.h"
@@ -62,6 +63,7 @@ std::vector<SceneRow> builtInScenes() {
         {"SPL_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<spelling::SPL_GameScene>()); }},
         {"SM_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<simplemaths::SM_GameScene>()); }},
         {"MT_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vizudizo::MT_GameScene>()); }},
+        {"CS_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zuvarazud::CS_GameScene>()); }},
         {"BP_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zeruzurodezo::BP_GameScene>()); }},
         {"RG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<voroduvezevev::RG_GameScene>()); }},
         {"CW_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzuridod::CW_GameScene>()); }},

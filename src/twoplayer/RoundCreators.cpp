@@ -1,6 +1,7 @@
 // The round creators that answer the host's requests for a two-player round, one per game id; each game's
 // round chooser does the drawing.
 
+#include "games/focus/zuvarazud/CS_Round.h"
 #include "games/memory/imagevortex/IV_Content.h"
 #include "games/memory/memorysequence/MSQ_Round.h"
 #include "games/memory/sequence/SQ_Round.h"
@@ -36,6 +37,7 @@ const RoundCreatorRegistration kSequence(6, &quibbet::sequence::createMultiplaye
 const RoundCreatorRegistration kMemorySequence(13, &quibbet::memorysequence::createMultiplayerGameDataForPopAll);
 const RoundCreatorRegistration kZozarEvizi(21, &quibbet::zozarevizi::createMultiplayerDataForZozarEvizi);
 const RoundCreatorRegistration kRotatingGrids(22, &quibbet::voroduvezevev::createMultiplayerGameDataForRotatingGrids);
+const RoundCreatorRegistration kZuvaraZud(16, &quibbet::zuvarazud::createMultiplayerDataForDorudUza);
 const RoundCreatorRegistration kGrow(1, &quibbet::grow::createMultiplayerGameDataForGro);
 const RoundCreatorRegistration kDazoZuz(3, &quibbet::dazozuz::createMultiplayerDataForDazoZuz);
 const RoundCreatorRegistration kSpelling(4, &quibbet::spelling::createMultiplayerDataForSpellOn);
