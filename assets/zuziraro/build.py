@@ -11,7 +11,7 @@ each phase; a phase's set strings ten stacks together, enough for five answers a
 
 import math
 
-from qbassets import draw
+from qbassets import draw, sound as s
 
 JSONS = "Jsons/ZuziRaro/"
 PICTURES = "ZuziRaro/"
@@ -154,6 +154,26 @@ def build(b):
         for (key, sign), face in zip(signs, FACES):
             content[key] = PICTURES + "ZR_" + key
             b.picture(PICTURES + "ZR_" + key + ".png", CARD, CARD, card(face, sign))
+    controls(b)
     b.json(JSONS + "Content.json", content, indent=None)
     b.json(JSONS + "Score.json", {"Scores": SCORES, "Bonus": BONUS, "Bonus Attempts": BONUS_ATTEMPTS,
                                   "LifeBonus": LIFE_BONUS})
+
+
+def chevron(pointing_left):
+    """A thick rounded chevron, white, for the code to tint."""
+    points = [(62, 20), (28, 60), (62, 100)] if pointing_left else [(38, 20), (72, 60), (38, 100)]
+    return thick(points, 22)
+
+
+def controls(b):
+    # The press zone of each side: a faint panel, so the arrow reads as a button on the coloured background.
+    b.picture("particle_trans_zuziraro.png", 128, 300, draw.rounded_rect(4, 4, 120, 292, 40, opacity=0.16))
+    b.picture("left_btn.png", 100, 120, chevron(True))
+    b.picture("right_btn.png", 100, 120, chevron(False))
+    b.sounds({
+        # a quick bright rise: the picture went to its side
+        "Sound/mstsortRight.mp3": s.right(700, (1.0, 1.5), 0.05),
+        # a short low fall
+        "Sound/mstsortWrong.mp3": s.wrong(260, 0.09),
+    })
