@@ -50,6 +50,7 @@ std::string vuzurIdodQuestions();
 float vuzurIdodClock();
 std::string conversionsQuestions();
 std::string largestQuestions();
+std::string zuziRaroQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -73,6 +74,7 @@ const std::vector<GameRow>& gameRows() {
         {24, "games/visual/vuzuridod/fixture", vuzurIdodQuestions, false, 0, vuzurIdodClock},
         {9, "games/number/conversions/fixture", conversionsQuestions, true},
         {8, "games/number/largest/fixture", largestQuestions, true},
+        {23, "games/focus/zuziraro/fixture", zuziRaroQuestions, true},
     };
     return rows;
 }

@@ -87,8 +87,10 @@ public:
     const ZR_Round& round() const { return m_Round; }
     const std::vector<std::string>& imageSetNames() const { return m_vImageSetNames; }
     int lives() const { return m_iLives; }
+    const kit::Hearts& hearts() const { return m_Hearts; }
     int categoryCount() const { return m_iCategoryCount; }
     int streak() const { return m_iStreak; }
+    int answered() const { return m_iAnsweredCount; }
     float remainingSeconds() const { return m_fRemainingSeconds; }
     CMenuItemImage* leftArrow() const { return m_pLeftArrow; }
     CMenuItemImage* rightArrow() const { return m_pRightArrow; }
