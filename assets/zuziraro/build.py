@@ -11,7 +11,7 @@ each phase; a phase's set strings ten stacks together, enough for five answers a
 
 import math
 
-from qbassets import draw
+from qbassets import draw, sound as s
 
 JSONS = "Jsons/ZuziRaro/"
 PICTURES = "ZuziRaro/"
@@ -154,6 +154,65 @@ def build(b):
         for (key, sign), face in zip(signs, FACES):
             content[key] = PICTURES + "ZR_" + key
             b.picture(PICTURES + "ZR_" + key + ".png", CARD, CARD, card(face, sign))
+    controls(b)
+    how_to_play(b)
     b.json(JSONS + "Content.json", content, indent=None)
     b.json(JSONS + "Score.json", {"Scores": SCORES, "Bonus": BONUS, "Bonus Attempts": BONUS_ATTEMPTS,
                                   "LifeBonus": LIFE_BONUS})
+
+
+def chevron(pointing_left):
+    """A thick rounded chevron, white, for the code to tint."""
+    points = [(62, 20), (28, 60), (62, 100)] if pointing_left else [(38, 20), (72, 60), (38, 100)]
+    return thick(points, 22)
+
+
+def controls(b):
+    # The press zone of each side: a faint panel, so the arrow reads as a button on the coloured background.
+    b.picture("particle_trans_zuziraro.png", 128, 300, draw.rounded_rect(4, 4, 120, 292, 40, opacity=0.16))
+    b.picture("left_btn.png", 100, 120, chevron(True))
+    b.picture("right_btn.png", 100, 120, chevron(False))
+    b.sounds({
+        # a quick bright rise: the picture went to its side
+        "Sound/mstsortRight.mp3": s.right(700, (1.0, 1.5), 0.05),
+        # a short low fall
+        "Sound/mstsortWrong.mp3": s.wrong(260, 0.09),
+    })
+
+
+INS_W, INS_H = 540, 330
+INS_BACK = "#3f51b5"
+
+
+def mini(x, y, size, face, sign, opacity=None):
+    """A picture card drawn at (x, y), `size` across."""
+    return draw.group(card(face, sign), transform=f"translate({x} {y}) scale({size / CARD})", opacity=opacity)
+
+
+def ins_page(body):
+    return draw.rounded_rect(0, 0, INS_W, INS_H, 28, fill=INS_BACK) + body
+
+
+def ins_arrow(x1, y1, x2, y2):
+    return draw.arrow(x1, y1, x2, y2, 12, 26, colour="#ffd54f")
+
+
+def how_to_play(b):
+    circle, triangle = IMAGE_SETS["Shapes"][0][1], IMAGE_SETS["Shapes"][1][1]
+    square, star = IMAGE_SETS["Shapes"][2][1], IMAGE_SETS["Shapes"][3][1]
+    corners = mini(18, 18, 84, FACES[0], circle) + mini(438, 18, 84, FACES[1], triangle)
+    pile = (mini(215, 40, 110, FACES[1], triangle, opacity=0.55) + mini(200, 70, 140, FACES[0], circle, opacity=0.75))
+    # Page 1: the front picture belongs to the left corner; the left arrow sends it there.
+    one = (corners + pile + mini(180, 120, 180, FACES[0], circle)
+           + draw.group(chevron(True), transform="translate(40 170) scale(0.9)")
+           + draw.group(chevron(False), transform="translate(420 170) scale(0.9)")
+           + ins_arrow(170, 200, 110, 110))
+    # Page 2: a swipe to the side does the same.
+    hand = draw.disc(400, 250, 26, fill=W) + draw.rounded_rect(388, 250, 24, 60, 10, fill=W)
+    two = (corners + pile + mini(180, 120, 180, FACES[1], triangle) + ins_arrow(300, 250, 450, 200) + hand)
+    # Page 3: late in the game two more corners join, one on each side.
+    three = (corners + mini(18, 118, 84, FACES[2], square) + mini(438, 118, 84, FACES[3], star)
+             + pile + mini(180, 120, 180, FACES[2], square) + ins_arrow(170, 200, 110, 170))
+    b.picture("zuziRaro_INS1.png", INS_W, INS_H, ins_page(one))
+    b.picture("zuziRaro_INS2.png", INS_W, INS_H, ins_page(two))
+    b.picture("zuziRaro_INS3.png", INS_W, INS_H, ins_page(three))

@@ -8,6 +8,7 @@
 #include "games/GameTable.h"
 
 #include "games/focus/zuvarazud/CS_GameScene.h"
+#include "games/focus/zuziraro/Zuzi_Raro_GameScene.h"
 #include "games/memory/imagevortex/IV_GameScene.h"
 #include "games/memory/memorysequence/MSQ_GameScene.h"
 #include "games/memory/sequence/SQ_GameScene.h"
@@ -69,6 +70,7 @@ std::vector<SceneRow> builtInScenes() {
         {"CW_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzuridod::CW_GameScene>()); }},
         {"CON_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<conversions::CON_GameScene>()); }},
         {"Largest_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<largest::Largest_GameScene>()); }},
+        {"Zuzi_Raro_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zuziraro::Zuzi_Raro_GameScene>()); }},
     };
 }
 

@@ -2,6 +2,7 @@
 // round chooser does the drawing.
 
 #include "games/focus/zuvarazud/CS_Round.h"
+#include "games/focus/zuziraro/ZR_Round.h"
 #include "games/memory/imagevortex/IV_Content.h"
 #include "games/memory/memorysequence/MSQ_Round.h"
 #include "games/memory/sequence/SQ_Round.h"
@@ -47,4 +48,5 @@ const RoundCreatorRegistration kBlockPyramid(17, &quibbet::zeruzurodezo::createM
 const RoundCreatorRegistration kClockWise(24, &quibbet::vuzuridod::createMultiplayerGameDataForClockWise);
 const RoundCreatorRegistration kConversions(9, &quibbet::conversions::createMultiplayerDataForMeasurements);
 const RoundCreatorRegistration kLargest(8, &quibbet::largest::createMultiplayerDataForLargest);
+const RoundCreatorRegistration kMostSort(23, &quibbet::zuziraro::createMultiplayerDataForMostSort);
 } // namespace

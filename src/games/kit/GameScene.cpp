@@ -43,7 +43,8 @@ GameScene::GameScene(SceneSettings settings) : settings_(std::move(settings)) {
     }
 
     if (settings_.gradientBackground)
-        addChild(eng::GradientLayer::create(settings_.background, settings_.background), 0);
+        addChild(eng::GradientLayer::create(settings_.background, settings_.gradientEnd.value_or(settings_.background)),
+                 0);
     else
         addChild(eng::ColorLayer::create(settings_.background), 0);
 

@@ -13,6 +13,7 @@
 #include "engine/Types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ struct SceneSettings {
     bool suffixOnName = false;
     eng::Color4B background{250, 250, 250, 250};
     bool gradientBackground = false;
+    /// The gradient's end colour; without it the gradient ends in `background` too.
+    std::optional<eng::Color4B> gradientEnd;
     /// Picture sheets loaded first, in this order; the scene holds them while it lives.
     std::vector<std::string> sheets;
     /// Fonts the game draws with later on, loaded one a step from the first step after the constructor, so

@@ -51,6 +51,7 @@ float vuzurIdodClock();
 std::string conversionsQuestions();
 std::string largestQuestions();
 std::string zuvaraZudQuestions();
+std::string zuziRaroQuestions();
 
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows{
@@ -75,6 +76,7 @@ const std::vector<GameRow>& gameRows() {
         {9, "games/number/conversions/fixture", conversionsQuestions, true},
         {8, "games/number/largest/fixture", largestQuestions, true},
         {16, "games/focus/zuvarazud/fixture", zuvaraZudQuestions},
+        {23, "games/focus/zuziraro/fixture", zuziRaroQuestions, true},
     };
     return rows;
 }
