@@ -243,7 +243,7 @@ void CS_GamePlay::createMazeGrids() {
         for (int c = 0; c < n; ++c) {
             const eng::Vec2 at{kLeft + w / 2 + static_cast<float>(c) * w, m_fTop - h / 2 - static_cast<float>(r) * h};
             m_vTiles.push_back(eng::make<CS_GameObject>(m_pGameLayer, m_pFrameTexture, m_pSquareTexture, w, h, at, "",
-                                                        r * n + c + 1, m_pTileLayer));
+                                                        r * n + c + 1, m_pTileLayer.get()));
         }
     AssignColors();
     for (size_t i = 0; i < m_vTiles.size(); ++i)

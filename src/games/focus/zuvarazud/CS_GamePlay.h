@@ -73,7 +73,7 @@ public:
     int levelIndex() const { return m_iCurrentLevel; }
     int lives() const { return m_iLives; }
     int elapsedSeconds() const { return m_iElapsedSeconds; }
-    eng::Layer* tileLayer() const { return m_pTileLayer; }
+    eng::Layer* tileLayer() const { return m_pTileLayer.get(); }
     const std::vector<std::vector<int>>& colourCodes() const { return m_vColourCodes; }
     const kit::Hearts& hearts() const { return m_Hearts; }
     kit::TimeBar& timeBar() { return m_TimeBar; }
@@ -105,7 +105,7 @@ private:
     std::vector<std::vector<int>> m_vColourCodes;
     std::vector<int> m_vLifeBonus;
 
-    eng::Layer* m_pTileLayer = nullptr; // a child of the game layer
+    eng::Weak<eng::Layer> m_pTileLayer; // a child of the game layer, which takes it down before this goes
     std::vector<eng::Ptr<CS_GameObject>> m_vTiles;
     eng::Ptr<eng::Texture> m_pSquareTexture, m_pFrameTexture;
     eng::Weak<eng::Sprite> m_pBadge, m_pRedFlash;

@@ -28,7 +28,8 @@ void Zuzi_Raro_GameObject::removeSprites() {
         m_pSprite->removeFromParent(true);
     if (m_pOverlay)
         m_pOverlay->removeFromParent(true);
-    m_pSprite = m_pOverlay = nullptr;
+    m_pSprite = {};
+    m_pOverlay = {};
 }
 
 } // namespace quibbet::zuziraro

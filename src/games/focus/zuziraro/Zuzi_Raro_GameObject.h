@@ -17,17 +17,18 @@ public:
     Zuzi_Raro_GameObject(eng::Node* layer, const std::string& name, eng::Vec2 position, float scale, int z,
                          int category, uint8_t overlayOpacity);
 
-    eng::Sprite* sprite() const { return m_pSprite; }
-    eng::Sprite* overlay() const { return m_pOverlay; }
+    eng::Sprite* sprite() const { return m_pSprite.get(); }
+    eng::Sprite* overlay() const { return m_pOverlay.get(); }
     int category() const { return m_pSprite ? m_pSprite->tag() : -1; }
     const std::string& imageFile() const { return m_strImageFile; }
     /// Takes both sprites off the layer.
     void removeSprites();
 
 private:
-    eng::Node* m_pLayer;              // not owned
-    eng::Sprite* m_pSprite = nullptr; // children of the layer
-    eng::Sprite* m_pOverlay = nullptr;
+    eng::Node* m_pLayer; // not owned
+    // Children of the layer, which may take them down before this goes.
+    eng::Weak<eng::Sprite> m_pSprite;
+    eng::Weak<eng::Sprite> m_pOverlay;
     std::string m_strImageFile;
 };
 

@@ -100,9 +100,9 @@ Zuzi_Raro_GamePlayManager::Zuzi_Raro_GamePlayManager(Zuzi_Raro_GameLayer* layer)
 
 Zuzi_Raro_GamePlayManager::~Zuzi_Raro_GamePlayManager() {
     for (int slot : {2, 1, 0, 3})
-        if (eng::Sprite* copy = m_pCopies[slot]) {
+        if (eng::Sprite* copy = m_pCopies[slot].get()) {
             copy->removeFromParent(true);
-            m_pCopies[slot] = nullptr;
+            m_pCopies[slot] = {};
         }
     for (const auto& picture : m_vPile)
         picture->removeSprites();
@@ -384,9 +384,9 @@ void Zuzi_Raro_GamePlayManager::onMovingObjects() {
     for (int v = 0; v < kCopySlots; ++v) {
         if (m_pCopies[v])
             continue;
-        if (eng::Sprite*& other = m_pCopies[(v + 2) % kCopySlots]) {
+        if (eng::Weak<eng::Sprite>& other = m_pCopies[(v + 2) % kCopySlots]) {
             other->removeFromParent(true);
-            other = nullptr;
+            other = {};
         }
         auto copy = eng::Sprite::create(file);
         copy->setScale(1, me_fScaleY);

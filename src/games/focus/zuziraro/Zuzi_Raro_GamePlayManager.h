@@ -117,7 +117,7 @@ private:
     CMenuItemImage* m_pRightArrow = nullptr;
     eng::Sprite* m_pLeftIcon = nullptr; // children of the arrows
     eng::Sprite* m_pRightIcon = nullptr;
-    eng::Sprite* m_pCopies[kCopySlots] = {}; // on the layer
+    eng::Weak<eng::Sprite> m_pCopies[kCopySlots]; // on the layer, which may take them down before this goes
     std::vector<eng::Ptr<CMenuItemImage>> m_vItems;
     std::vector<eng::Weak<eng::Node>> m_vOwnNodes;
 
