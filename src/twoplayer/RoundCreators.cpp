@@ -1,6 +1,7 @@
 // The round creators that answer the host's requests for a two-player round, one per game id; each game's
 // round chooser does the drawing.
 
+#include "games/focus/vuzovediruve/TP_Round.h"
 #include "games/memory/imagevortex/IV_Content.h"
 #include "games/memory/memorysequence/MSQ_Round.h"
 #include "games/memory/sequence/SQ_Round.h"
@@ -43,6 +44,7 @@ const RoundCreatorRegistration kSimpleMaths(7, &quibbet::simplemaths::createMult
 const RoundCreatorRegistration kMindTurn(18, &quibbet::vizudizo::createMultiplayerDataForMindTurn);
 const RoundCreatorRegistration kBlockPyramid(17, &quibbet::zeruzurodezo::createMultiplayerDataForBlockPyramid);
 const RoundCreatorRegistration kClockWise(24, &quibbet::vuzuridod::createMultiplayerGameDataForClockWise);
+const RoundCreatorRegistration kVuzovediRuve(15, &quibbet::vuzovediruve::createMultiplayerGameDataForVuzovediruve);
 const RoundCreatorRegistration kConversions(9, &quibbet::conversions::createMultiplayerDataForMeasurements);
 const RoundCreatorRegistration kLargest(8, &quibbet::largest::createMultiplayerDataForLargest);
 } // namespace
