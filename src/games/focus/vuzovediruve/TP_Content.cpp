@@ -13,7 +13,7 @@ namespace quibbet::vuzovediruve {
 namespace {
 
 // A path needs at least two dots; more than this could not be placed apart on the board.
-constexpr int kLeastDots = 2, kMostDots = 30;
+constexpr int kLeastDots = 2, kMostDots = 64;
 
 std::optional<json::Document> printedDocument(const char* file, const char* format) {
     std::optional<std::string> text = eng::files::readPackaged(file);

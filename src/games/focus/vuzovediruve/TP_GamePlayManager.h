@@ -98,6 +98,7 @@ public:
     int nextIndex() const { return m_iNextIndex; }
     int contentSet() const { return m_iContentSet; }
     int secondsPlayed() const { return m_iElapsed; }
+    float tickFraction() const { return m_fTick; }
     bool touchEnabled() const { return m_bTouchEnabled; }
     bool levelRight() const { return m_bLevelRight; }
     const kit::Hearts& hearts() const { return m_Hearts; }
