@@ -34,7 +34,7 @@ def points(dots):
 DOT = 56          # the dot, and its halo behind it at 1.3 of its size
 RING = 64         # the touch ring, shown at 1.4: it is also the box a touch must fall in
 LINE = (680, 14)  # a path line, stretched to the distance it covers
-DASH = (80, 12)   # the dashed line that shows where the path went, stretched too
+DASH = (80, 16)   # the dashed line that shows where the path went, stretched too
 
 
 def ring():
@@ -48,10 +48,10 @@ def line():
 
 
 def dashes():
-    # six dashes a picture: stretched to a long line they stay dashes
+    # four dashes a picture: stretched to a long line they stay dashes
     w, h = DASH
-    step = w / 6
-    return "".join(draw.rounded_rect(k * step + 1, 2, step * 0.55, h - 4, (h - 4) / 2) for k in range(6))
+    step = w / 4
+    return "".join(draw.rounded_rect(k * step + 2, 3, step * 0.6, h - 6, 3) for k in range(4))
 
 
 # --- How-to-play pages -----------------------------------------------------------------------------------
@@ -62,7 +62,7 @@ PRIMARY = "#1e88e5"
 LIGHT = "#90caf9"
 RIGHT = "#2e9d4f"
 WRONG = "#d6392f"
-INS_DOTS = [(250, 620), (470, 300), (760, 560), (900, 250), (620, 760)]
+INS_DOTS = [(250, 620), (470, 300), (740, 600), (880, 260), (420, 760)]
 
 
 def ins_screen():

@@ -329,4 +329,30 @@ TEST_F(VuzovediRuveTest, TheRoundCreatorDrawsASetAndWritesSetOneWithoutSets) {
     EXPECT_STREQ(r["result"].GetString(), R"({"SegId":[1]})");
 }
 
+TEST_F(VuzovediRuveTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothing) {
+    for (bool good : {true, false}) {
+        SCOPED_TRACE(good ? "good" : "poor");
+        open("");
+        startGame(15);
+        ASSERT_NE(manager(), nullptr);
+        for (int level = 0; level < 8 && good; ++level) {
+            ASSERT_TRUE(awaitTrace());
+            traceWell();
+        }
+        while (awaitTrace())
+            traceBadly();
+        seconds(2);
+        ASSERT_EQ(calls("onGameOver").size(), 1u);
+        const int score = std::stoi(calls("onGameOver")[0].args[0]);
+        if (good) {
+            EXPECT_GE(score, 8 * 10);
+        } else {
+            EXPECT_EQ(score, 0);
+        }
+        EXPECT_TRUE(calls("missing").empty());
+        TearDown();
+        log.clear();
+    }
+}
+
 } // namespace gametest
