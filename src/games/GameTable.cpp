@@ -9,6 +9,7 @@
 
 #include "games/focus/zuvarazud/CS_GameScene.h"
 #include "games/focus/zuziraro/Zuzi_Raro_GameScene.h"
+#include "games/focus/vuzovediruve/TP_GameScene.h"
 #include "games/memory/imagevortex/IV_GameScene.h"
 #include "games/memory/memorysequence/MSQ_GameScene.h"
 #include "games/memory/sequence/SQ_GameScene.h"
@@ -68,6 +69,7 @@ std::vector<SceneRow> builtInScenes() {
         {"BP_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zeruzurodezo::BP_GameScene>()); }},
         {"RG_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<voroduvezevev::RG_GameScene>()); }},
         {"CW_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzuridod::CW_GameScene>()); }},
+        {"TP_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<vuzovediruve::TP_GameScene>()); }},
         {"CON_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<conversions::CON_GameScene>()); }},
         {"Largest_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<largest::Largest_GameScene>()); }},
         {"Zuzi_Raro_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zuziraro::Zuzi_Raro_GameScene>()); }},

@@ -3,6 +3,7 @@
 
 #include "games/focus/zuvarazud/CS_Round.h"
 #include "games/focus/zuziraro/ZR_Round.h"
+#include "games/focus/vuzovediruve/TP_Round.h"
 #include "games/memory/imagevortex/IV_Content.h"
 #include "games/memory/memorysequence/MSQ_Round.h"
 #include "games/memory/sequence/SQ_Round.h"
@@ -46,6 +47,7 @@ const RoundCreatorRegistration kSimpleMaths(7, &quibbet::simplemaths::createMult
 const RoundCreatorRegistration kMindTurn(18, &quibbet::vizudizo::createMultiplayerDataForMindTurn);
 const RoundCreatorRegistration kBlockPyramid(17, &quibbet::zeruzurodezo::createMultiplayerDataForBlockPyramid);
 const RoundCreatorRegistration kClockWise(24, &quibbet::vuzuridod::createMultiplayerGameDataForClockWise);
+const RoundCreatorRegistration kVuzovediRuve(15, &quibbet::vuzovediruve::createMultiplayerGameDataForVuzovediruve);
 const RoundCreatorRegistration kConversions(9, &quibbet::conversions::createMultiplayerDataForMeasurements);
 const RoundCreatorRegistration kLargest(8, &quibbet::largest::createMultiplayerDataForLargest);
 const RoundCreatorRegistration kMostSort(23, &quibbet::zuziraro::createMultiplayerDataForMostSort);

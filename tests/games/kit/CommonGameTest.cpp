@@ -48,6 +48,8 @@ std::string zeruzUrodezoQuestions();
 std::string rotatingGridsQuestions();
 std::string vuzurIdodQuestions();
 float vuzurIdodClock();
+std::string vuzovediRuveQuestions();
+float vuzovediRuveClock();
 std::string conversionsQuestions();
 std::string largestQuestions();
 std::string zuvaraZudQuestions();
@@ -73,6 +75,7 @@ const std::vector<GameRow>& gameRows() {
         {17, "games/visual/zeruzurodezo/fixture", zeruzUrodezoQuestions, true},
         {22, "games/visual/voroduvezevev/fixture", rotatingGridsQuestions},
         {24, "games/visual/vuzuridod/fixture", vuzurIdodQuestions, false, 0, vuzurIdodClock},
+        {15, "games/focus/vuzovediruve/fixture", vuzovediRuveQuestions, false, 0, vuzovediRuveClock},
         {9, "games/number/conversions/fixture", conversionsQuestions, true},
         {8, "games/number/largest/fixture", largestQuestions, true},
         {16, "games/focus/zuvarazud/fixture", zuvaraZudQuestions},
