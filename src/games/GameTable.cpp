@@ -7,9 +7,9 @@
 
 #include "games/GameTable.h"
 
+#include "games/focus/vuzovediruve/TP_GameScene.h"
 #include "games/focus/zuvarazud/CS_GameScene.h"
 #include "games/focus/zuziraro/Zuzi_Raro_GameScene.h"
-#include "games/focus/vuzovediruve/TP_GameScene.h"
 #include "games/memory/imagevortex/IV_GameScene.h"
 #include "games/memory/memorysequence/MSQ_GameScene.h"
 #include "games/memory/sequence/SQ_GameScene.h"

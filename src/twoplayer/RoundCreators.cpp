@@ -1,9 +1,9 @@
 // The round creators that answer the host's requests for a two-player round, one per game id; each game's
 // round chooser does the drawing.
 
+#include "games/focus/vuzovediruve/TP_Round.h"
 #include "games/focus/zuvarazud/CS_Round.h"
 #include "games/focus/zuziraro/ZR_Round.h"
-#include "games/focus/vuzovediruve/TP_Round.h"
 #include "games/memory/imagevortex/IV_Content.h"
 #include "games/memory/memorysequence/MSQ_Round.h"
 #include "games/memory/sequence/SQ_Round.h"
