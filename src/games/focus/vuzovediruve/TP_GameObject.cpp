@@ -47,8 +47,8 @@ TP_GameObject::TP_GameObject(eng::Node* layer, int index, eng::Vec2 position) : 
 }
 
 TP_GameObject::~TP_GameObject() {
-    for (eng::Node* n :
-         {static_cast<eng::Node*>(m_pDot), static_cast<eng::Node*>(m_pTouchRing), static_cast<eng::Node*>(m_pHalo)})
+    for (eng::Node* n : {static_cast<eng::Node*>(m_pDot.get()), static_cast<eng::Node*>(m_pTouchRing.get()),
+                         static_cast<eng::Node*>(m_pHalo.get())})
         if (n && n->parent())
             n->removeFromParent(true);
 }

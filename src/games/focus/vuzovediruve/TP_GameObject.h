@@ -26,16 +26,17 @@ public:
     /// Dot, ring and halo in one colour.
     void tint(eng::Color3B colour);
 
-    CMenuItemImage* dot() const { return m_pDot; }
-    eng::Sprite* touchRing() const { return m_pTouchRing; }
-    eng::Sprite* halo() const { return m_pHalo; }
+    CMenuItemImage* dot() const { return m_pDot.get(); }
+    eng::Sprite* touchRing() const { return m_pTouchRing.get(); }
+    eng::Sprite* halo() const { return m_pHalo.get(); }
     bool visited = false;
 
 private:
     eng::Node* m_pLayer;
-    CMenuItemImage* m_pDot = nullptr; // children of the layer
-    eng::Sprite* m_pTouchRing = nullptr;
-    eng::Sprite* m_pHalo = nullptr;
+    // Children of the layer, which takes them down before its play manager (and so this) goes.
+    eng::Weak<CMenuItemImage> m_pDot;
+    eng::Weak<eng::Sprite> m_pTouchRing;
+    eng::Weak<eng::Sprite> m_pHalo;
 };
 
 } // namespace quibbet::vuzovediruve
