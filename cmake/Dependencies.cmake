@@ -16,6 +16,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
-find_package(JNI)
+# Only the headers and the Java machine: the headless JDK of packages.txt has no AWT.
+find_package(JNI REQUIRED COMPONENTS JVM)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
