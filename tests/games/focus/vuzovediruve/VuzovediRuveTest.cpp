@@ -269,7 +269,7 @@ TEST_F(VuzovediRuveTest, ALevelShowsItsPathOnTimeAndTheNextStartsOnceItsDotsHave
     EXPECT_NEAR(fadeAt, 222, 1);
     EXPECT_NEAR(traceAt, 252, 1);
     // Traced: 1 s later the four dots fade out 0.2 s apart from 0.1 s, and the next level starts 0.8 s after
-    // the last of them began to go.
+    // the wait that would come after the last of them (0.1 + 4 x 0.2 s).
     const TP_GameObject* first = m->dots()[0].get();
     traceWell();
     ASSERT_FALSE(m->touchEnabled());
@@ -279,7 +279,7 @@ TEST_F(VuzovediRuveTest, ALevelShowsItsPathOnTimeAndTheNextStartsOnceItsDotsHave
         if (!m->dots().empty() && m->dots()[0].get() != first)
             nextAt = f;
     }
-    EXPECT_NEAR(nextAt, 150, 1);
+    EXPECT_NEAR(nextAt, 162, 1);
 }
 
 TEST(VuzovediRuveRound, AnotherDevicesSetIsPlayedOnlyWhenItIsOneOfTheSets) {
