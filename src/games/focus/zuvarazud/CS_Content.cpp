@@ -50,8 +50,6 @@ std::optional<CS_Content> CS_Content::load(std::string* failed) {
         std::vector<int> rgb = codes[i].intList();
         if (rgb.size() < 3)
             return fail(kGroupFile);
-        for (int& v : rgb)
-            v = std::clamp(v, 0, 255);
         c.colourCodes.push_back(std::move(rgb));
     }
     if (c.colourCodes.empty())
