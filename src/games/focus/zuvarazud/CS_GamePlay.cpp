@@ -175,7 +175,11 @@ void CS_GamePlay::OnUpdateFrame(float dt) {
     if (!m_bTimerRunning || m_bPaused)
         return;
     const bool second = m_Clock.tick(dt);
-    m_TimeBar.advance(m_fGameTime);
+    // A game of no time at all fills its bar at once and ends at the first whole second.
+    if (m_fGameTime == 0)
+        m_TimeBar.setPercentage(100);
+    else
+        m_TimeBar.advance(m_fGameTime);
     if (!second)
         return;
     ++m_iElapsedSeconds;

@@ -369,6 +369,29 @@ TEST_F(ZuvaraZudTest, MoreLivesThanHeartsShowsTheSixThatFit) {
     EXPECT_EQ(manager()->hearts().heart(5)->opacity(), 255);
 }
 
+TEST_F(ZuvaraZudTest, WithoutLivesOrTimeTheGameEndsAtTheFirstSecond) {
+    struct Case {
+        const char* members;
+        size_t hearts;
+    };
+    for (const Case& c : {Case{R"("Time":[20],)", 0}, Case{R"("Lives":[3],)", 3}}) {
+        SCOPED_TRACE(c.members);
+        open(fixtureWithGroups(std::string(R"({"ColourCodes":[[30,60,200],[240,200,0]],)") + c.members +
+                               R"("TotalDifficulties":2,"1":[[101,3,[1,2,3,4,5],[6,7,8,9]]],)"
+                               R"("2":[[201,3,[1,2,3,4,5,6],[7,8,9]]]})"));
+        startGame(16);
+        ASSERT_NE(manager(), nullptr);
+        EXPECT_EQ(manager()->hearts().count(), c.hearts);
+        frames(50);
+        EXPECT_TRUE(calls("onGameOver").empty());
+        frames(30);
+        ASSERT_EQ(calls("onGameOver").size(), 1u);
+        EXPECT_EQ(calls("onGameOver")[0].args[0], "0");
+        TearDown();
+        log.clear();
+    }
+}
+
 TEST_F(ZuvaraZudTest, ADamagedContentFileLeavesForHome) {
     expectDamagedFileLeavesHome(kBoardsFixture, "Jsons/ZuvaraZud/DorudUza_GroupDataSetJSON.json", 16);
 }
