@@ -198,8 +198,9 @@ void CS_GamePlay::endGame() {
         return;
     m_bEndStarted = true;
     eng::audio::stopAllEffects();
-    if (const int bonus = kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore); bonus != 0) {
-        me_eiCurrentScore += bonus;
+    // The bonus is paid, and the score stored again, whenever a life is left on a score; a bonus of 0 too.
+    if (m_iLives >= 1 && me_eiCurrentScore >= 1) {
+        me_eiCurrentScore += kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore);
         StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
     }
     m_pGameLayer->runAction(eng::sequence(eng::delay(kGameOverWait), eng::call([this] { gameOverDelay(); })));
