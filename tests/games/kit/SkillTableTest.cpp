@@ -31,7 +31,6 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Widgets.h"
-#include "shell/Json.h"
 
 #include <algorithm>
 #include <cctype>
@@ -471,7 +470,6 @@ public:
         std::set<std::string> found;
         std::vector<int> order(letters.size());
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end());
         do {
             std::string word;
             for (int i : order) {
