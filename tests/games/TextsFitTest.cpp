@@ -7,8 +7,8 @@
 // stood. Each game must also show every text of its own.
 
 #include "driver/Driver.h"
-#include "games/visual/voroduvezevev/RG_GamePlayManager.h"
 #include "games/visual/voroduvezevev/RG_GameObject.h"
+#include "games/visual/voroduvezevev/RG_GamePlayManager.h"
 #include "games/visual/voroduvezevev/RG_GameScene.h"
 #include "games/word/Dictionary.h"
 #include "games/word/grow/Grow_GamePlayManager.h"
@@ -120,9 +120,8 @@ std::string describe(const eng::Rect& r) {
 class TextsFit : public ::testing::TestWithParam<int> {
 protected:
     void open(int width, int height) {
-        dir = std::filesystem::temp_directory_path() /
-              ("qb-texts-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()) + "-" +
-               std::to_string(height));
+        dir = std::filesystem::temp_directory_path() / ("qb-texts-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(GetParam()) + "-" + std::to_string(height));
         std::filesystem::remove_all(dir);
         quibbet::drive::Options o;
         o.data = dir.string();
@@ -175,8 +174,7 @@ protected:
         std::vector<eng::Vec2> out;
         auto r = send(R"({"do":"look"})");
         for (const auto& n : r["nodes"].GetArray())
-            if (std::string(n["kind"].GetString()) == "button" && n["enabled"].GetBool() &&
-                n["y"].GetFloat() < 1026)
+            if (std::string(n["kind"].GetString()) == "button" && n["enabled"].GetBool() && n["y"].GetFloat() < 1026)
                 out.push_back({n["x"].GetFloat(), n["y"].GetFloat()});
         return out;
     }
@@ -327,8 +325,7 @@ protected:
     /// Voroduve Zevev: every lit tile tapped, once the grid takes taps.
     void allTilesFound() {
         auto manager = [] {
-            auto* scene =
-                dynamic_cast<quibbet::voroduvezevev::RG_GameScene*>(eng::Director::get().runningScene());
+            auto* scene = dynamic_cast<quibbet::voroduvezevev::RG_GameScene*>(eng::Director::get().runningScene());
             auto* layer = scene ? dynamic_cast<quibbet::voroduvezevev::RG_GameLayer*>(scene->gameLayer()) : nullptr;
             return layer ? layer->getGameManagerPtr() : nullptr;
         };
@@ -451,9 +448,9 @@ TEST_P(TextsFit, EveryTextOfTheGameFitsWhereItIsShown) {
     walk(720, 1600);
     walk(640, 1136, true);
     // The frame's own texts come up in every game.
-    const std::set<std::string> common{"Done_Ins",       "Getready_Loading", "Go_Loading",  "GamePaused_PopUp",
-                                       "Resume_button",  "Restart_button",   "Home_button", "HowToPlay_Btn_Ins",
-                                       "Quit_button"};
+    const std::set<std::string> common{"Done_Ins",         "Getready_Loading",  "Go_Loading",
+                                       "GamePaused_PopUp", "Resume_button",     "Restart_button",
+                                       "Home_button",      "HowToPlay_Btn_Ins", "Quit_button"};
     for (const Shipped& s : shippedTexts())
         if (ownerOf(s.tag) == twinOf(GetParam()) || common.count(s.tag)) {
             EXPECT_TRUE(seen.count(s.tag)) << "\"" << s.tag << "\" was never on show in game " << GetParam();
