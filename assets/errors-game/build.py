@@ -76,7 +76,13 @@ def page_two():
     return body
 
 
+# The page places the picture a little left of the middle and its caption close beneath it: the drawing is
+# drawn smaller and to the right within the picture, so that it stands in the middle of the screen with room
+# below for the caption.
+FIT = "translate(47 0) scale(0.92)"
+
+
 def build(b):
-    b.picture("Rizero_Ins_01.png", W, H, page_one())
-    b.picture("Rizero_Ins_02.png", W, H, page_two())
+    b.picture("Rizero_Ins_01.png", W, H, draw.group(page_one(), transform=FIT))
+    b.picture("Rizero_Ins_02.png", W, H, draw.group(page_two(), transform=FIT))
     b.sounds({"Sound/WC_RightAttempt.mp3": s.right(), "Sound/WC_WrongAttempt.mp3": s.wrong()})
