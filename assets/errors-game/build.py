@@ -55,7 +55,8 @@ def buttons(chosen):
         right = chosen and word == WORD
         body += draw.rounded_rect(x, y, bw, bh, bh / 2, fill=RIGHT if right else "#ffffff",
                                   stroke=RIGHT if right else FRAME, stroke_width=4)
-        body += draw.text(W / 2, y + bh / 2 + 4, word, 32, fill="#ffffff" if right else FRAME)
+        # The picture's renderer sets text on its baseline: a third of the size down centres the letters.
+        body += draw.text(W / 2, y + bh / 2 + 11, word, 32, fill="#ffffff" if right else FRAME)
         if right:
             body += draw.tick(x + bw - 40, y + bh / 2, 30, 6, colour="#ffffff")
     return body
