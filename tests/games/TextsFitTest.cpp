@@ -1,10 +1,11 @@
-// Every shipped text, checked where the code puts it: each game is played through its how-to-play pages,
-// countdown, play, the pause pop-up and its end on both screens, and every label on show whose words are
-// one of the translation file's texts is held to its place. A text fits when no word is wider than the
+// Every shipped text, checked where the code puts it: each game is played on both screens through its
+// how-to-play pages, the countdown, play (with the answers that bring up its messages), the pause and quit
+// pop-ups and on to its end, and a two-player round up to its pause pop-up. Every label on show whose words
+// are one of the translation file's texts is held to its place. A text fits when no word is wider than the
 // label's box (the label would break it between letters), a text broken into lines by hand wraps no
-// further, it is no taller than a box of fixed height, its letters lie within the button or panel under
-// it, and, once it stands still, on the screen. Each failure names the text's tag, its game and where it
-// stood. Each game must also show every text of its own.
+// further, it is no taller than a box of fixed height, its letters lie within the button under it, and,
+// once it stands still, on the screen. Each failure names the text's tag, its game, the screen and the
+// moment. Each game must also show every text of its own and the frame's.
 
 #include "driver/Driver.h"
 #include "games/visual/voroduvezevev/RG_GameObject.h"
