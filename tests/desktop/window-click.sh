@@ -25,9 +25,10 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a display number that nothing holds and writes it once it listens, so that two checks
-# running at once never share a display.
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+# Xvfb picks a display number that nothing holds and writes it once it listens, so that checks running
+# side by side never share a display. Without -noreset it starts afresh whenever its last client leaves,
+# and a window that opens just then finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
