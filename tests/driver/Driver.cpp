@@ -226,6 +226,15 @@ void writeTree(Writer& w, eng::Node* n) {
 
 // --- Commands --------------------------------------------------------------------------------------------
 
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        ++impl_->wallSteps;
+        eng::clock::setFixed(kStartMicros + int64_t(impl_->wallSteps) * 1'000'000 / 60);
+        if (!impl_->background)
+            eng::Director::get().step();
+    }
+}
+
 std::string Driver::handle(const std::string& line) {
     Impl& im = *impl_;
     rapidjson::Document cmd;
@@ -308,12 +317,7 @@ std::string Driver::handle(const std::string& line) {
         if (n < 0) {
             error = "frames needs a count";
         } else {
-            for (int i = 0; i < n; ++i) {
-                ++im.wallSteps;
-                eng::clock::setFixed(kStartMicros + int64_t(im.wallSteps) * 1'000'000 / 60);
-                if (!im.background)
-                    director.step();
-            }
+            frames(n);
         }
     } else if (what == "touch") {
         std::string phase = str("phase");
