@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
-#include <filesystem>
 
 namespace {
 

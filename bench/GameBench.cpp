@@ -89,8 +89,7 @@ struct Seat {
 int playGame(int game, const Seat& seat) {
     seat.command(R"({"do":"setting","key":"ISPLAYED)" + std::to_string(game) + R"(","value":true})");
     seat.command(R"({"do":"launch"})");
-    seat.start(R"({"do":"startGame","game":)" + std::to_string(game) +
-               R"(,"skill":1,"name":"x","multiplayer":false})");
+    seat.start(R"({"do":"startGame","game":)" + std::to_string(game) + R"(,"skill":1,"name":"x","multiplayer":false})");
     int turn = 0, steps = 0;
     for (int i = 0; i < kMaxSteps; ++i) {
         ++steps;
@@ -102,8 +101,7 @@ int playGame(int game, const Seat& seat) {
         look.Parse(seat.command(R"({"do":"look"})").c_str());
         std::vector<std::pair<float, float>> buttons;
         for (const auto& n : look["nodes"].GetArray())
-            if (std::string(n["kind"].GetString()) == "button" && n["enabled"].GetBool() &&
-                n["y"].GetFloat() < kHudTop)
+            if (std::string(n["kind"].GetString()) == "button" && n["enabled"].GetBool() && n["y"].GetFloat() < kHudTop)
                 buttons.emplace_back(n["x"].GetFloat(), n["y"].GetFloat());
         if (buttons.empty())
             buttons.emplace_back(kMiddle);
@@ -152,6 +150,7 @@ double peakMegabytes(int game, const std::filesystem::path& dir) {
     const auto drive = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "quibbet-drive";
     if (ec || !std::filesystem::exists(drive))
         return -1;
+    std::filesystem::remove_all(dir);
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0)
         return -1;
@@ -248,7 +247,6 @@ Pass playHere(int game, const std::filesystem::path& dir, Gl* gl) {
         return d.handle(R"({"do":"frames","count":0})");
     };
     pass.played = playGame(game, seat);
-    std::filesystem::remove_all(dir);
     return pass;
 }
 

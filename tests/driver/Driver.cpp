@@ -92,6 +92,7 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
 
 Driver::~Driver() {
     eng::settings::flush();
+    eng::files::finishWrites();
     eng::Director::get().reset();
     if (InterfaceManagerInstance::getInstance()->getInterfaceManager() == impl_->host.get())
         InterfaceManagerInstance::getInstance()->setInterfaceManager(nullptr);
