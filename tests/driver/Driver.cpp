@@ -92,8 +92,8 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
 
 Driver::~Driver() {
     eng::settings::flush();
-    eng::files::finishWrites();
     eng::Director::get().reset();
+    eng::files::finishWrites(); // also what the scenes saved as they went
     if (InterfaceManagerInstance::getInstance()->getInterfaceManager() == impl_->host.get())
         InterfaceManagerInstance::getInstance()->setInterfaceManager(nullptr);
     impl_->renderer.reset();
