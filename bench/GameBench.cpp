@@ -119,7 +119,7 @@ struct Gl {
     std::unique_ptr<eng::Renderer> renderer = window ? eng::Renderer::create() : nullptr;
 
     /// Median wall time of a frame that clears and draws two full-screen quads of one picture.
-    double plainFrame() {
+    double plainFrame() const {
         eng::Pixels px{64, 64, {}};
         px.rgba.assign(size_t(64 * 64 * 4), uint8_t(200));
         auto picture = eng::make<eng::Texture>("bench-plain", std::move(px));
