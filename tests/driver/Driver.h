@@ -29,6 +29,8 @@ public:
 
     /// One command line in, one reply line out (without the line break).
     std::string handle(const std::string& line);
+    /// Runs n steps of 1/60 s, as the command "frames" does (for a caller that times the steps alone).
+    void frames(int n);
 
     // What the host answers when the module asks (Java method name -> text or bool), and what it records.
     void setAnswer(const std::string& method, const std::string& value) { answers_[method] = value; }

@@ -16,6 +16,7 @@ void GameTest::open(const std::string& fixture, uint32_t seed, int width, int he
         std::string("qb-game-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + info->name();
     std::replace(name.begin(), name.end(), '/', '-');
     dir = std::filesystem::temp_directory_path() / name;
+    eng::files::finishWrites(); // a driver still open may be saving into the folder
     std::filesystem::remove_all(dir);
     quibbet::drive::Options o;
     o.data = dir.string();
