@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -86,6 +87,7 @@ TEST_P(PictureShape, APictureOptionIsAsTallAsItIsWideOnTheTallScreen) {
         const float across = std::hypot(m.a, m.b), up = std::hypot(m.c, m.d);
         EXPECT_NEAR(up / across, me_fScaleY, 0.01f) << s->imageName() << " in game " << GetParam();
     }
+    eng::files::finishWrites(); // the driver may still be saving into the folder
     std::filesystem::remove_all(dir);
 }
 
