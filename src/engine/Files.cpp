@@ -289,6 +289,8 @@ bool AtomicWriter::commit(std::string_view bytes) {
         return false;
     }
     syncFolder(parentOf(path_));
+    if (Trace* t = trace())
+        t->stored(path_, bytes);
     std::lock_guard lock(writableMutex);
     failedWrites.erase(path_);
     return true;

@@ -43,6 +43,7 @@ GETTERS = ["getGameAttemptNumber", "getAverageScore", "getSectionID", "getGameID
 NOT_UTF8 = b"\xff\xfe\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x28\x8c\xbc"
 PLAY_SECONDS = 45
 HOME_BUTTON = (320, 401)  # on the pause pop-up, in design units
+LEAVE_TRIES = 10  # a second apart
 
 
 class Text(str):
@@ -171,11 +172,13 @@ class Run:
             self.add(**{"do": "frames", "count": 30})
             self.add(**{"do": "look"})
         # Then the player leaves: the back key opens the pause pop-up, and its home button goes back to the host.
-        self.add(**{"do": "key"})
-        self.add(**{"do": "frames", "count": 60})
-        for phase in ("began", "ended"):
-            self.add(**{"do": "touch", "phase": phase, "x": HOME_BUTTON[0], "y": HOME_BUTTON[1]})
-        self.add(**{"do": "frames", "count": 120})
+        # Some games take no key while they show what is to be remembered, so the player tries a few times.
+        for _ in range(LEAVE_TRIES):
+            self.add(**{"do": "key"})
+            self.add(**{"do": "frames", "count": 30})
+            for phase in ("began", "ended"):
+                self.add(**{"do": "touch", "phase": phase, "x": HOME_BUTTON[0], "y": HOME_BUTTON[1]})
+            self.add(**{"do": "frames", "count": 30})
 
     def go(self):
         payload = b"".join(encode(line) + b"\n" for line in self.lines)

@@ -25,7 +25,7 @@ TEMPORARY = ".tmp."  # what the atomic writer puts between a file's name and its
 
 
 def script(seed):
-    """The commands of one run, every step its own command so that no version escapes the unkilled run."""
+    """The commands of one run; every step is a command of its own, so that the kills fall between any two."""
     rnd = random.Random(seed)
     game = rnd.choice(GAMES)
     lines = [{"do": "host", "answers": {"isShowHowtoPlay": False, "getGameAttemptNumber": str(rnd.randint(0, 3))}},
@@ -64,23 +64,23 @@ def encode(lines):
 
 
 def reference(drive, data, seed, commands):
-    """Runs the commands one by one and gathers every version of every file, and every tracking copy sent."""
+    """Runs the commands one by one and gathers every version of every file: as the host logs each one it stores,
+    and as the folder holds them after each command."""
     versions = {name: {raw} for name, raw in snapshot(data).items()}
-    copies = set()
-    host = subprocess.Popen([drive, "--data", data, "--seed", str(seed)], stdin=subprocess.PIPE,
+    host = subprocess.Popen([drive, "--data", data, "--seed", str(seed), "--log-stores"], stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=ENV)
     for command in commands:
         host.stdin.write(command)
         host.stdin.flush()
         reply = json.loads(host.stdout.readline())
         for entry in reply.get("log", []):
-            if entry.get("host") == "updateUserTracking":
-                copies.add(entry["args"][1].encode())
+            if "stored" in entry:
+                versions.setdefault(entry["stored"], set()).add(entry["text"].encode())
         for name, raw in snapshot(data).items():
             versions.setdefault(name, set()).add(raw)
     host.stdin.close()
     host.wait(timeout=60)
-    return versions, copies
+    return versions
 
 
 def killed(drive, data, seed, commands, after):
@@ -177,7 +177,7 @@ def one(drive, root, seed):
     old = prepared(drive, root, game)
     ref = os.path.join(root, f"ref-{seed}")
     shutil.copytree(old, ref)
-    versions, copies = reference(drive, ref, seed, commands)
+    versions = reference(drive, ref, seed, commands)
     shutil.rmtree(ref)
 
     data = os.path.join(root, f"run-{seed}")
@@ -190,7 +190,7 @@ def one(drive, root, seed):
             continue  # never read: the new start below must still find the whole files
         if name not in versions:
             return f"{name} is no file that the unkilled run wrote"
-        if raw not in versions[name] and raw not in copies:
+        if raw not in versions[name]:
             return f"{name} is neither an old nor a new whole version ({len(raw)} bytes)"
         if not parses(name, raw):
             return f"{name} does not parse"
