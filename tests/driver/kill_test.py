@@ -185,23 +185,24 @@ def one(drive, root, seed):
     after = random.Random(seed * 7919).randrange(len(commands) + 1)
     killed(drive, data, seed, commands, after)
     stored = snapshot(data)
+    mid_write = any(TEMPORARY in name for name in stored)
     for name, raw in sorted(stored.items()):
         if TEMPORARY in name:
             continue  # never read: the new start below must still find the whole files
         if name not in versions:
-            return f"{name} is no file that the unkilled run wrote"
+            return f"{name} is no file that the unkilled run wrote", mid_write
         if raw not in versions[name]:
-            return f"{name} is neither an old nor a new whole version ({len(raw)} bytes)"
+            return f"{name} is neither an old nor a new whole version ({len(raw)} bytes)", mid_write
         if not parses(name, raw):
-            return f"{name} does not parse"
+            return f"{name} does not parse", mid_write
     why = restart_reads(drive, data, seed, game, {n: b for n, b in stored.items() if TEMPORARY not in n})
     if why:
-        return why
+        return why, mid_write
     litter = [n for n in os.listdir(data) if TEMPORARY in n]
     if litter:
-        return f"the new start left the temporaries {litter} of the killed run"
+        return f"the new start left the temporaries {litter} of the killed run", mid_write
     shutil.rmtree(data)
-    return None
+    return None, mid_write
 
 
 def main():
@@ -212,12 +213,14 @@ def main():
     args = parser.parse_args()
     root = tempfile.mkdtemp(prefix="qb-kill-")
     failed = 0
+    mid_writes = 0
     for seed in range(args.first, args.first + args.runs):
-        why = one(os.path.abspath(args.drive), root, seed)
+        why, mid_write = one(os.path.abspath(args.drive), root, seed)
+        mid_writes += mid_write
         if why:
             failed += 1
             print(f"seed {seed} (game {script(seed)[0]}): {why}; data in {os.path.join(root, f'run-{seed}')}")
-    print(f"{args.runs - failed} passed, {failed} failed")
+    print(f"{args.runs - failed} passed, {failed} failed; {mid_writes} kills fell in the middle of a write")
     if not failed:
         shutil.rmtree(root, ignore_errors=True)
     return 1 if failed else 0
