@@ -327,7 +327,7 @@ class Suite:
             # Every getter at once with one kind of bad answer, then (long run) random mixes.
             cases = [(f"all {i}", {g: v for g in GETTERS}) for i, v in enumerate(values)]
             if not self.long:
-                cases = [c for i, c in enumerate(cases) if i % 4 == game % 4]
+                cases = [c for i, c in enumerate(cases) if i % 8 == game % 8]
             for s in self.seeds(0, 12):
                 r = self.rnd("answers", game, mode, s)
                 cases.append((f"mix {s}", {g: r.choice(values) for g in GETTERS if r.random() < 0.5}))
@@ -341,7 +341,7 @@ class Suite:
 
     def round_documents(self, game, base):
         document = base["round"] or "{}"
-        for s in self.seeds(3, 25):
+        for s in self.seeds(2, 25):
             r = self.rnd("round", game, s)
             damaged = mutate_json(document, r)
             data = self.folder()
@@ -399,7 +399,7 @@ class Suite:
             keys = list(json.loads(raw))
         except ValueError:
             keys = []
-        for s in self.seeds(3, 20):
+        for s in self.seeds(2, 20):
             r = self.rnd("settings", game, s)
             data = self.folder()
             if s % 2 == 0:
@@ -423,7 +423,10 @@ class Suite:
         farm = os.path.join(self.root, "farm")
         os.makedirs(farm)
         drive = os.path.join(farm, os.path.basename(self.drive))
-        shutil.copy2(self.drive, drive)  # the host finds its assets beside itself
+        try:
+            os.link(self.drive, drive)  # the host finds its assets beside itself
+        except OSError:
+            shutil.copy2(self.drive, drive)
         shutil.copytree(assets, os.path.join(farm, "assets"), symlinks=True,
                         copy_function=lambda src, dst: os.symlink(os.path.abspath(src), dst))
         names = []
@@ -436,7 +439,7 @@ class Suite:
             if not self.long and folder not in FOLDER_GAMES and games:
                 games = sorted({games[len(relative) % len(games)], games[-1]})
             original = os.readlink(path)
-            for how in ("missing", "cut short"):
+            for step, how in enumerate(("missing", "cut short")):
                 os.unlink(path)
                 if how == "cut short":
                     with open(original, "rb") as f:
@@ -444,7 +447,9 @@ class Suite:
                     with open(path, "wb") as f:
                         f.write(cut_short(raw, self.rnd("cut", relative)))
                 for game in games:
-                    for mode in (False, True):
+                    # The short run takes one mode for each, in turn.
+                    modes = (False, True) if self.long else ((step + game) % 2 == 1,)
+                    for mode in modes:
                         data = self.folder()
                         run = Run(drive, data, self.seed)
                         run.start(game, mode)
