@@ -266,6 +266,27 @@ def merged(host, written):
     return walk(host, written, False)
 
 
+def tracking(good):
+    """Host answers of a returning player, with `good` as the host's copy of the progress when there is one."""
+    answers = {"getGameAttemptNumber": "1"}
+    if good is not None:
+        answers["getUserTrackingData"] = json.dumps(good, separators=(",", ":"))
+    return answers
+
+
+def unmerged(good, result):
+    """Why the progress that the game wrote first does not hold the host's good copy, or None."""
+    if good is None or result.why:
+        return None
+    written = result.first_tracking_copy()
+    try:
+        if written is not None and merged(good, json.loads(written)):
+            return None
+    except ValueError:
+        pass
+    return f"the good host copy was not merged: wrote {written!r:.300}"
+
+
 # --- The cases ------------------------------------------------------------------------------------------------
 
 class Suite:
@@ -366,22 +387,10 @@ class Suite:
             with open(os.path.join(data, "settings.json"), "wb") as f:
                 f.write(base["stored"].get("settings.json", b"{}"))
             run = Run(self.drive, data, self.seed)
-            answers = {"getGameAttemptNumber": "1"}
-            if good is not None:
-                answers["getUserTrackingData"] = json.dumps(good, separators=(",", ":"))
-            run.start(game, False, answers)
+            run.start(game, False, tracking(good))
             run.play(r)
             result = run.go()
-            extra = None
-            if good is not None and not result.why:
-                written = result.first_tracking_copy()
-                try:
-                    ok = written is not None and merged(good, json.loads(written))
-                except ValueError:
-                    ok = False
-                if not ok:
-                    extra = f"the good host copy was not merged: wrote {written!r:.300}"
-            self.judge(f"game {game} damaged local progress {s}", self.seed, result, data, extra)
+            self.judge(f"game {game} damaged local progress {s}", self.seed, result, data, unmerged(good, result))
             if copy is None:
                 continue
             data = self.folder()
@@ -413,10 +422,19 @@ class Suite:
                 damaged = encode(store)
             with open(os.path.join(data, "settings.json"), "wb") as f:
                 f.write(damaged)
+            for name, stored in base["stored"].items():
+                if name != "settings.json":
+                    with open(os.path.join(data, name), "wb") as f:
+                        f.write(stored)
+            # A store that lost its first-launch flags has the progress documents written afresh; the host's
+            # copy must still bring the player's progress back.
+            two = s % 3 == 0
+            good = raised(json.loads(base["copy"])) if base["copy"] and not two else None
             run = Run(self.drive, data, self.seed)
-            run.start(game, s % 3 == 0)
+            run.start(game, two, tracking(good))
             run.play(r)
-            self.judge(f"game {game} damaged settings {s}", self.seed, run.go(), data)
+            result = run.go()
+            self.judge(f"game {game} damaged settings {s}", self.seed, result, data, unmerged(good, result))
 
     def packaged(self, assets):
         """Each packaged JSON file missing, then cut short, for the games that read it, in both modes."""
