@@ -2,14 +2,17 @@
 // wins; a name that climbs out of them ("..") is refused. The writable folder is made on first use, and a folder
 // that cannot be made or written is reported once, after which saving quietly fails and the module runs on from
 // memory. Every stored file is written to a temporary name in its own folder, synced and renamed over, so a
-// crash leaves the old file or the new one, never half of either. Syncing waits for the storage, often for
-// longer than a frame, so the module's own saves are finished on a writer thread, in the order they were
-// handed over; whatever reads, checks or removes a file first waits for the saves of that file.
+// crash leaves the old file or the new one, never half of either; the temporary that such a crash leaves is
+// cleared away when the next start first uses the folder. Syncing waits for the storage, often for longer than
+// a frame, so the module's own saves are finished on a writer thread, in the order they were handed over;
+// whatever reads, checks or removes a file first waits for the saves of that file.
 
 #include "engine/Files.h"
 
 #include "engine/Platform.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -96,6 +99,29 @@ bool writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(size_t(n));
     }
     return true;
+}
+
+// A temporary of the atomic writer, "<name>.tmp.XXXXXX": a process killed while it wrote leaves one behind.
+bool isLeftTemporary(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp.";
+    constexpr size_t kSuffix = 6; // as mkstemp fills it
+    if (name.size() <= kMark.size() + kSuffix)
+        return false;
+    const size_t mark = name.size() - kSuffix - kMark.size();
+    if (mark == 0 || name.compare(mark, kMark.size(), kMark) != 0)
+        return false;
+    return std::all_of(name.end() - kSuffix, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// The data folder belongs to one running module, so whatever temporaries lie in it when it is first used were
+// left by a process that died while writing; no read ever takes them, and without this they would pile up.
+void removeLeftTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (isLeftTemporary(name) && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 void syncFolder(const std::string& folder) {
@@ -254,6 +280,8 @@ const std::string& writableDir() {
         if (!error && ::access(writable.dir.c_str(), W_OK) != 0)
             error = std::error_code(errno, std::generic_category());
         writable.usable = !error;
+        if (writable.usable)
+            removeLeftTemporaries(writable.dir);
         if (error)
             warn("cannot use the data folder %s (%s); nothing will be saved", writable.dir.c_str(),
                  error.message().c_str());
@@ -355,7 +383,11 @@ bool AtomicWriter::commit(std::string_view bytes) {
         return false;
     writer().waitFor(path_); // an earlier save of the file must not land over this one
     const int fd = std::exchange(fd_, -1);
-    return finishSave(fd, temp_, path_, bytes);
+    const bool ok = finishSave(fd, temp_, path_, bytes);
+    if (ok)
+        if (Trace* t = trace())
+            t->stored(path_, bytes);
+    return ok;
 }
 
 void AtomicWriter::commitLater(std::string bytes, std::function<void(bool)> done) {
@@ -364,6 +396,9 @@ void AtomicWriter::commitLater(std::string bytes, std::function<void(bool)> done
             done(false);
         return;
     }
+    // Told here, on the thread that hands the save over: the version that stands once the writer is done.
+    if (Trace* t = trace())
+        t->stored(path_, bytes);
     writer().add({std::exchange(fd_, -1), temp_, path_, std::move(bytes), std::move(done)});
 }
 

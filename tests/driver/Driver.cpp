@@ -1,5 +1,5 @@
 // The scripted host's commands. Every reply carries the step count and what happened since the last
-// reply, in order: host calls, sounds, vibrations and missing files.
+// reply, in order: host calls, sounds, vibrations and missing files (and, when asked for, stored ones).
 
 #include "driver/Driver.h"
 
@@ -139,6 +139,15 @@ void Driver::vibrate(float seconds) {
 
 void Driver::missing(const std::string& what) {
     impl_->add("{\"frame\":" + std::to_string(impl_->frame()) + ",\"missing\":" + quoted(what) + "}");
+}
+
+void Driver::stored(const std::string& path, std::string_view bytes) {
+    if (!impl_->options.logStores)
+        return;
+    const std::string folder = eng::files::writableDir() + "/";
+    const std::string name = path.starts_with(folder) ? path.substr(folder.size()) : path;
+    impl_->add("{\"frame\":" + std::to_string(impl_->frame()) + ",\"stored\":" + quoted(name) +
+               ",\"text\":" + quoted(std::string(bytes)) + "}");
 }
 
 // --- The node listing ------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@ struct Options {
     bool seeded = false;
     uint32_t seed = 0;
     int width = 640, height = 1136; // frame size in pixels
+    bool logStores = false;         // log each stored file with its new text
 };
 
 class Driver : public eng::Trace {
@@ -43,6 +44,7 @@ public:
     void stopSounds() override;
     void vibrate(float seconds) override;
     void missing(const std::string& what) override;
+    void stored(const std::string& path, std::string_view bytes) override;
 
 private:
     struct Impl;

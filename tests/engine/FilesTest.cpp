@@ -75,6 +75,19 @@ TEST_F(FilesTest, WritableFolderIsMadeWithItsParents) {
     EXPECT_TRUE(files::writeAtomic(files::writableDir() + "/x", "1"));
 }
 
+TEST_F(FilesTest, FirstUseOfTheWritableFolderClearsTemporariesThatAKilledWriterLeft) {
+    // What a writer killed between making its temporary and renaming it leaves, beside files that only look alike.
+    for (const char* name : {"settings.json.tmp.Qs2GeY", "Analogy_GameData.json.tmp.a1B2c3"})
+        dir.write(std::string("data/") + name, "{\"half\":");
+    const std::vector<std::string> kept = {"notes.tmp.txt", "settings.json", "x.tmp.12345", "x.tmp.1234567"};
+    for (const auto& name : kept)
+        dir.write("data/" + name, "kept");
+    files::setWritableDir(dir / "data");
+    (void)files::writableDir();
+    EXPECT_EQ(dir.list(dir / "data"), kept);
+    files::setWritableDir(dir / "ok");
+}
+
 TEST_F(FilesTest, UnwritableFolderIsOneLineAndWritesFailQuietly) {
     dir.write("plain-file", "not a folder");
     files::setWritableDir(dir / "plain-file/data");
