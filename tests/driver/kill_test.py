@@ -49,13 +49,18 @@ def script(seed):
     return game, lines
 
 
-def snapshot(data):
+def snapshot(data, temporaries=True):
+    """The folder's files. While the host runs, its writer thread may rename a temporary away at any moment."""
     files = {}
     for name in os.listdir(data):
+        if not temporaries and TEMPORARY in name:
+            continue
         path = os.path.join(data, name)
-        if os.path.isfile(path):
+        try:
             with open(path, "rb") as f:
                 files[name] = f.read()
+        except (FileNotFoundError, IsADirectoryError):
+            pass
     return files
 
 
@@ -76,7 +81,7 @@ def reference(drive, data, seed, commands):
         for entry in reply.get("log", []):
             if "stored" in entry:
                 versions.setdefault(entry["stored"], set()).add(entry["text"].encode())
-        for name, raw in snapshot(data).items():
+        for name, raw in snapshot(data, temporaries=False).items():
             versions.setdefault(name, set()).add(raw)
     host.stdin.close()
     host.wait(timeout=60)
