@@ -25,14 +25,13 @@ fail() {
     exit 1
 }
 
-# A display number that nothing holds.
-display=""
-for n in $(seq 70 130); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=:$n; break; fi
-done
-[[ -n $display ]] || fail "no free display number"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
+# Xvfb takes the first display number that nothing holds and says which; choosing one here and starting
+# the server after would race with another checkout's test doing the same.
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not say which display it took"
+display=:$(head -n 1 "$work/display")
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
