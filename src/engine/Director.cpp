@@ -55,8 +55,19 @@ void Director::exit(Scene* s) {
     }
 }
 
+namespace {
+struct Busy {
+    explicit Busy(int& depth) : depth_(depth) { ++depth_; }
+    ~Busy() { --depth_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    int& depth_;
+};
+} // namespace
+
 void Director::runScene(Ptr<Scene> scene) {
     // Changes asked for so far (by the new scene's constructor too) still apply at the end of the step.
+    Busy busy(busy_);
     auto old = std::move(stack_);
     stack_.clear();
     claims_.clear();
@@ -76,6 +87,13 @@ void Director::replaceSceneSlideIn(Ptr<Scene> scene, float seconds) {
 void Director::pushScene(Ptr<Scene> scene) { changes_.push_back({Change::Push, std::move(scene)}); }
 
 void Director::popScene() { changes_.push_back({Change::Pop, nullptr}); }
+
+void Director::replaceStack(Ptr<Scene> scene) {
+    if (busy_ == 0 && changes_.empty() && scene)
+        runScene(std::move(scene));
+    else
+        changes_.push_back({Change::Stack, std::move(scene)});
+}
 
 void Director::applyChanges() {
     if (changes_.empty())
@@ -103,6 +121,13 @@ void Director::applyChanges() {
         case Change::Pop:
             if (stack.size() > 1)
                 stack.pop_back();
+            slide = 0;
+            break;
+        case Change::Stack:
+            if (!c.scene)
+                break;
+            stack.clear();
+            stack.push_back(c.scene);
             slide = 0;
             break;
         }
@@ -345,6 +370,7 @@ void Director::dispatchInput() {
 void Director::step() {
     if (!animating_)
         return;
+    Busy busy(busy_);
     ++steps_;
     units_ += kUnitsPerStep;
     http::deliver();
