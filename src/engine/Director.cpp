@@ -70,11 +70,11 @@ void Director::runScene(Ptr<Scene> scene) {
     Busy busy(busy_);
     auto old = std::move(stack_);
     stack_.clear();
-    claims_.clear();
     stack_.push_back(scene);
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (*it != scene)
             exit(it->get());
+    cancelClaims();
     enter(scene.get());
 }
 
@@ -135,10 +135,11 @@ void Director::applyChanges() {
     Ptr<Scene> oldTop = stack_.empty() ? nullptr : stack_.back();
     auto old = std::move(stack_);
     stack_ = std::move(stack);
-    claims_.clear();
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end())
             exit(it->get());
+    if (oldTop != stack_.back())
+        cancelClaims();
     if (slide > 0 && oldTop && oldTop != stack_.back()) {
         outgoing_ = oldTop;
         slideTime_ = 0;
@@ -278,12 +279,22 @@ void collectInDrawOrder(Node* node, std::vector<Node*>& out, bool touches) {
 }
 } // namespace
 
+void Director::cancelClaims() {
+    auto claims = std::move(claims_);
+    claims_.clear();
+    for (auto& c : claims) {
+        TouchListener* tl = c.listener.get();
+        if (tl->owner() == c.owner.get() && c.owner->scene_ && tl->onCancelled)
+            tl->onCancelled(touch_);
+    }
+}
+
 void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
     Scene* running = runningScene();
     if (!running)
         return;
     if (phase == TouchPhase::Began) {
-        claims_.clear();
+        cancelClaims();
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, true);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());

@@ -86,6 +86,10 @@ private:
     };
     void dispatchInput();
     void dispatchTouch(TouchPhase phase, const Touch& touch);
+    /// Forgets the touch in progress. Its listeners that are still in a scene hear it cancelled, so that none
+    /// waits for its end for ever (a menu holds the pressed item until then): the running scene changed under
+    /// the finger, or a new touch began before the last one ended.
+    void cancelClaims();
     void updateTickers();
     void applyChanges();
     void enter(Scene* s);
