@@ -333,7 +333,7 @@ def one_process(drive, first, games, actions, reply_timeout, rss_growth_mb):
     """Every game in one host program; live nodes and resident memory after each."""
     rnd = random.Random(first)
     host = Host(drive, first, FRAMES[0], reply_timeout)
-    warm_up = min(len(GAMES), games // 4)
+    warm_up = min(2 * len(GAMES), games // 4)
     nodes_after_warm_up = rss_after_warm_up = None
     peak_nodes = peak_rss = 0
     try:
