@@ -389,12 +389,15 @@ def main():
     failed = 0
     totals = dict.fromkeys(("games",) + OUTCOMES, 0)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for why, counts in pool.map(lambda s: run_seed(args.drive, s, args.actions, args.reply_timeout), seeds):
+        runs = pool.map(lambda s: run_seed(args.drive, s, args.actions, args.reply_timeout), seeds)
+        for done, (why, counts) in enumerate(runs, 1):
             for key in totals:
                 totals[key] += counts[key]
             if why:
                 failed += 1
                 print(why, flush=True)
+            if done % 1000 == 0 and done < args.runs:
+                print(f"{done} seeds done, {failed} failed", flush=True)
     print(f"seeds {args.first} to {args.first + args.runs - 1}: {args.runs - failed} passed, {failed} failed; "
           f"{totals['games']} games started, {totals['onGameOver']} reported a score, {totals['gotoHome']} went "
           f"home, {totals['goBack']} went back")
