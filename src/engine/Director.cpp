@@ -138,7 +138,7 @@ void Director::applyChanges() {
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end())
             exit(it->get());
-    if (oldTop != stack_.back())
+    if (oldTop.get() != runningScene())
         cancelClaims();
     if (slide > 0 && oldTop && oldTop != stack_.back()) {
         outgoing_ = oldTop;
