@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Settings.h"
+#include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 #include "shell/MediationScene.h"
 
@@ -42,11 +43,11 @@ void startGameInModule(int game, int skill, const std::string& name, bool multip
     if (auto* transit = dynamic_cast<MediationScene*>(running)) {
         transit->reInitialize(false, false);
     } else if (running) {
-        // The transit scene takes the place of the whole stack: a game under its how-to-play page would
-        // otherwise stay behind, alive and unseen, for the rest of the process.
-        for (size_t below = director.sceneDepth(); below > 1; --below)
-            director.popScene();
-        director.replaceScene(eng::make<MediationScene>(false));
+        // In place of the whole stack: a how-to-play page may be pushed over the game, and the game ends with
+        // it. At once, so that the game gets no further step in which to act on the shared state; and nothing
+        // is playing any more, so that the next page's back key answers.
+        director.replaceStack(eng::make<MediationScene>(false));
+        GameStateManager::getInstance()->SetGameState(GameStateIdle);
     } else {
         director.runScene(eng::make<MediationScene>(false));
     }

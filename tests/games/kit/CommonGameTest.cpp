@@ -191,4 +191,19 @@ TEST_P(CommonGameTest, TheCreatorsRoundGivesBothPlayersTheSameQuestions) {
 INSTANTIATE_TEST_SUITE_P(Games, CommonGameTest, ::testing::ValuesIn(gameRows()),
                          [](const auto& info) { return "Game" + std::to_string(info.param.id); });
 
+// The host starts another game over one in play: the game is over, and so is its state, so that the page
+// before the new game answers the back key.
+TEST_F(GameTest, AStartOverAGameInPlayOpensAPageThatTheBackKeyLeaves) {
+    open("");
+    startGame(33);
+    ASSERT_EQ(state(), 1);
+    host("isShowHowtoPlay", "true");
+    send(R"({"do":"startGame","game":32,"skill":9,"name":"x","multiplayer":false})");
+    EXPECT_EQ(state(), 0);
+    seconds(1);
+    send(R"({"do":"key"})");
+    seconds(0.5f);
+    EXPECT_EQ(calls("gotoHome").size(), 1u);
+}
+
 } // namespace gametest
