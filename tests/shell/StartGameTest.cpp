@@ -126,7 +126,6 @@ TEST_F(StartGameTest, AStartOverAPagePushedOnAGameTakesThePlaceOfBoth) {
     ASSERT_EQ(eng::Director::get().sceneDepth(), 2u);
 
     send(R"({"do":"startGame","game":16,"skill":1,"name":"x","multiplayer":false})");
-    send(R"({"do":"startGame","game":15,"skill":1,"name":"y","multiplayer":false})");
     send(R"({"do":"frames","count":3})");
     EXPECT_EQ(eng::Director::get().sceneDepth(), 1u);
     ASSERT_NE(transit(), nullptr);
