@@ -30,8 +30,10 @@ void PlayManager::failComposition(const std::string& file) {
 GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
-    removeAllChildren(true);
+    // The manager goes first, while the nodes it knows still stand: it may stop or take down its own as it
+    // goes.
     m_pGamePlayManager.reset();
+    removeAllChildren(true);
 }
 
 void GameLayer::listenToTouches(bool swallow) {
