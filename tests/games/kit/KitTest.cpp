@@ -59,6 +59,23 @@ TEST(KitDraw, RedrawingEndsOnASmallPoolAndRepeatsOnlyWhenNothingIsLeft) {
     EXPECT_EQ(drawUntaken(0, [](int) { return false; }), -1);
 }
 
+TEST(KitDraw, ADifficultyListEndsAlternatingItsLastTwo) {
+    struct Case {
+        std::vector<int> list;
+        int count;
+        std::vector<int> want;
+    };
+    const Case cases[] = {
+        {{}, 3, {}},
+        {{4}, 3, {4, 4, 4}},
+        {{1, 2}, 5, {1, 2, 1, 2, 1}},
+        {{1, 2, 3}, 7, {1, 2, 3, 2, 3, 2, 3}},
+        {{1, 2, 3}, 2, {1, 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(walkList(c.list, c.count), c.want) << c.list.size() << " entries, " << c.count;
+}
+
 TEST(KitRoundDocument, AnotherDevicesDocumentIsCheckedEntryByEntry) {
     EXPECT_FALSE(RoundDocument::read("").has_value());
     EXPECT_TRUE(RoundDocument::unusable("[1,2]"));
