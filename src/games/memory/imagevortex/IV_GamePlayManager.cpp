@@ -39,7 +39,6 @@ constexpr eng::Color3B kRightColour{71, 136, 71}, kWrongColour{240, 67, 59};
 constexpr int kBackgroundZ = 0, kBarZ = 1, kPromptZ = 1, kScoreZ = 3, kBurstZ = 2, kHeartZ = 200;
 constexpr int kFeedbackZ = 99, kSymbolZ = 100;
 constexpr float kRowStep = 10, kColumnStep = 112.5f, kFeedbackGrow = 0.1f, kFeedbackShrink = 0.2f;
-constexpr uint8_t kDimmedPause = 150;
 constexpr int kMaxBurst = 3;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
@@ -302,11 +301,8 @@ void IV_GamePlayManager::onAnswered(bool right, eng::Vec2 cell) {
                 else
                     heart->setOpacity(kit::Hearts::kLostOpacity);
             }
-        QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-        if (m_iLives <= 0 && hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        if (m_iLives <= 0)
+            m_pGameLayer->lockPauseButton();
     }
     auto feedback = eng::Sprite::create(kCellBackground);
     feedback->setColor(right ? kRightColour : kWrongColour);

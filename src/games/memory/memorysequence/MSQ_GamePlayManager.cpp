@@ -33,7 +33,6 @@ constexpr float kScoreSize = 42.624f;
 constexpr float kStagger = 0.1f, kBurstRadius = 82;
 constexpr int kBurstCount = 10;
 constexpr float kWonWait = 0.1f, kLostShowWait = 0.3f, kLostRemoveWait = 0.7f;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -191,10 +190,7 @@ void MSQ_GamePlayManager::AnsweredWrong() {
     changeLifecolor();
     postEventAnalyticsForContentDifficulty(0);
     if (m_iLives <= 0)
-        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
     m_bInputEnabled = false;
     ++m_iNextRound;
     m_pGameLayer->runAction(

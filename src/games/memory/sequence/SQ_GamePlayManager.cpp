@@ -37,7 +37,6 @@ constexpr float kStagger = 0.1f, kTouchPerCircle = 0.15f;
 constexpr float kRightFade = 0.2f, kRemoveWait = 0.25f, kBurstRadius = 80;
 constexpr int kBurstCount = 10;
 constexpr float kStep = 0.1f, kLostRemoveWait = 0.7f, kEndMoveWait = 0.7f, kMiddleMoveWait = 0.5f;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -227,10 +226,7 @@ void SQ_GamePlayManager::AnsweredWrong() {
     changeLifecolor();
     postEventAnalyticsForContentDifficulty(0);
     if (m_iLives <= 0)
-        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
     m_bRoundWon = false;
     m_bTouchEnabled = false;
     for (const auto& c : m_vCircles)

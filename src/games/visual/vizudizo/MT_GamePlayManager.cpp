@@ -49,7 +49,7 @@ constexpr eng::Vec2 kOverlayLift{0, 5};
 constexpr float kOverlayScale = 0.85f;
 
 constexpr eng::Color3B kRightColour{2, 144, 0}, kWrongColour{254, 57, 57};
-constexpr uint8_t kCircleOpacity = 240, kFadedOption = 30, kDimmedPause = 150;
+constexpr uint8_t kCircleOpacity = 240, kFadedOption = 30;
 constexpr float kWrongTickScale = 0.7f, kCircleStep = 0.15f;
 constexpr float kCircleScales[] = {0.9f, 0.7f, 0.8f};
 constexpr float kFeedback = 0.6f, kClearAfter = 0.45f;
@@ -459,11 +459,8 @@ void MT_GamePlayManager::OnButtonClicked(int index, bool isRight) {
         postEventAnalyticsForContent(0);
         --m_iLives;
         m_Hearts.show(m_iLives);
-        QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-        if (m_iLives == 0 && hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        if (m_iLives == 0)
+            m_pGameLayer->lockPauseButton();
         playEffect(kWrongSound);
     }
     AnserAnimation(index, isRight);

@@ -38,7 +38,6 @@ constexpr int kTimeBarZ = 1, kScoreZ = 2, kBurstZ = 10, kHeartZ = 200, kHeartSlo
 constexpr int kBuiltLives = 3; // the hearts that a wrong answer updates, and the life bonus's count
 constexpr int kStepBack = 4;   // past the last question the last four repeat
 constexpr int kNoBlank = 520;
-constexpr uint8_t kDimmedPause = 150;
 constexpr float kPopIn = 0.18f, kStagger = 0.1f, kSettle = 0.1f;
 constexpr float kFadeOut = 0.08f, kShrink = 0.12f;
 
@@ -287,11 +286,8 @@ void SPL_GamePlayManager::Answer(int tag) {
         wrongAnswerSoud();
         changeLifecolor();
         postEventAnalyticsForContent(0);
-        QB_HudLayer* hud = m_pLayer->getHudLayerPtr();
-        if (m_iLives == 0 && hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        if (m_iLives == 0)
+            m_pLayer->lockPauseButton();
         tapped->button()->setColor(me_eWrongAnsColor);
         tapped->whiteLetters();
         runOnLayer({eng::delay(kWrongReveal), eng::call([this, tag] { showCorrect_Answer(tag); }),
