@@ -9,7 +9,6 @@
 
 #include "frame/QB_HudLayer.h"
 #include "frame/QB_RippleAnimator.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -308,12 +307,7 @@ float MSQ_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1
 void MSQ_GamePlayManager::game_Over() {
     if (!m_Ending.begin())
         return;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        const int bonus = kit::tableAt(m_vLifeBonus, 3 - m_iLives);
-        me_eiCurrentScore += bonus;
-        m_iLifeBonusTotal += bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    m_iLifeBonusTotal += kit::payLifeBonus(m_vLifeBonus, 3, m_iLives);
     PostEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
     PostEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
     PostEventAnalyticsForGameCompletion(ET_GAME_SCORE);

@@ -10,7 +10,6 @@
 #include "frame/QB_HudLayer.h"
 #include "frame/QB_RippleAnimator.h"
 #include "progress/DataMapping.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -371,12 +370,7 @@ float SQ_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (11
 void SQ_GamePlayManager::gameOver() {
     if (!m_Ending.begin())
         return;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        const int bonus = kit::tableAt(m_vLifeBonus, 3 - m_iLives);
-        m_iLifeBonusTotal += bonus;
-        me_eiCurrentScore += bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    m_iLifeBonusTotal += kit::payLifeBonus(m_vLifeBonus, 3, m_iLives);
     PostEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
     PostEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
     PostEventAnalyticsForGameCompletion(ET_GAME_SCORE);

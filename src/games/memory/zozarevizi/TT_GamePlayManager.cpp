@@ -9,7 +9,6 @@
 #include "games/kit/GameScene.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -426,12 +425,7 @@ void TT_GamePlayManager::DelayForGameOver() {
     if (!m_Ending.begin())
         return;
     m_bRoundInput = false;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        const int bonus = kit::tableAt(m_vLifeBonus, kBonusBase - m_iLives);
-        me_eiCurrentScore += bonus;
-        m_iLifeBonus = bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    m_iLifeBonus = kit::payLifeBonus(m_vLifeBonus, kBonusBase, m_iLives);
     PostEventAnalyticsForGameCompletion(TT_GAME_COMPLETED);
     PostEventAnalyticsForGameCompletion(TT_PROGRESSION_SUCCESS);
     PostEventAnalyticsForGameCompletion(TT_GAME_SCORE);

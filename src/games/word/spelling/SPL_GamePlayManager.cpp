@@ -10,7 +10,6 @@
 
 #include "frame/QB_HudLayer.h"
 #include "progress/DataMapping.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -371,11 +370,7 @@ void SPL_GamePlayManager::setScore() { m_Score.award(kit::tableAt(m_vPoints, m_i
 void SPL_GamePlayManager::gameOver() {
     if (!m_Ending.begin())
         return;
-    if (m_iLives >= 1 && me_eiCurrentScore >= 1) {
-        const int bonus = kit::tableAt(m_vLifeBonus, kBuiltLives - m_iLives);
-        me_eiCurrentScore += bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    kit::payLifeBonus(m_vLifeBonus, kBuiltLives, m_iLives);
     postEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
     postEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
     postEventAnalyticsForGameCompletion(ET_GAME_SCORE);
