@@ -16,6 +16,8 @@ import struct
 import sys
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, is_number as is_num
+
 BASE = "Jsons/RotatingGrids/"
 LEVELS = 10                 # the first-launch progress document holds ten levels
 BOARD_SIDE = 580            # "particle_big CS.png"
@@ -23,24 +25,6 @@ MARGIN = 10                 # the grid lies 10 units inside the board on each si
 SMALLEST_TAP = 70           # a cell on screen, board scale 0.9 from a side of 4 on, is at least this wide
 LOOK_PER_CELL = 0.25        # seconds of full light a lit cell gets at least, on top of its lighting-up
 TEXTS = ["22_GamePlayText1", "22_GamePlayText2", "22_GamePlayText3", "22_InsText1", "22_InsText2", "22_InsText3"]
-
-
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_num(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
 
 
 def load(assets, name, P):

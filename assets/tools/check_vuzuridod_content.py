@@ -16,6 +16,8 @@ import struct
 import sys
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, is_number as is_num
+
 FPS = 60
 WRAP_BACK = 20
 MAX_HEARTS = 10
@@ -24,24 +26,6 @@ RADIUS = {1: [250], 2: [170, 170]}      # where the game puts the dots, by level
 REACTION = 0.3                           # seconds from a leap to the tap
 LASTS = 30.0                             # seconds such a player must last in each level
 SLOWEST_END = 600.0                      # a 0.2 s player's game still ends within ten minutes
-
-
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_num(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
 
 
 def single(v):
