@@ -17,7 +17,7 @@ from collections import Counter
 from fractions import Fraction
 from pathlib import Path
 
-from qbassets.checks import Problems, is_int, is_number as is_num
+from qbassets.checks import Problems, is_int, is_number as is_num, png_size
 
 LEVELS = 10
 KINDS = "PFCDET"
@@ -208,13 +208,6 @@ def check_tables(content, segments, score, skill, sizes, P):
         P.need(isinstance(segs, list) and segs and all(is_int(x) and 1 <= x <= len(segments or []) for x in segs),
                f"skill table: level {k} segments {segs}")
     P.need(expect > 20000, "skill table: the last range is not open-ended")
-
-
-def png_size(path):
-    head = path.read_bytes()[:24]
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", head[16:24])
 
 
 def check_slices(assets, slices_used, P):

@@ -19,7 +19,7 @@ import sys
 import zlib
 from pathlib import Path
 
-from qbassets.checks import Problems, is_int, is_number
+from qbassets.checks import Problems, is_int, is_number, int_list
 
 TR = "Jsons/TileRecall/"
 IV = "Jsons/ImageVortex/"
@@ -27,10 +27,6 @@ IV_SHEETS = ["ImageVotexPlist/IV_Images_Sheet1.plist", "ImageVotexPlist/IV_Image
 LEVELS = 10
 BOARD_CELLS = 32
 MAX_SHEET = 2048
-
-
-def int_list(v, min_len=1):
-    return isinstance(v, list) and len(v) >= min_len and all(is_int(x) for x in v)
 
 
 def load(assets, name, P):

@@ -12,11 +12,10 @@ really rise; and the texts the game and its how-to-play pages ask for.
 
 import argparse
 import json
-import struct
 import sys
 from pathlib import Path
 
-from qbassets.checks import Problems, is_int, is_number as is_num
+from qbassets.checks import Problems, is_int, is_number as is_num, png_size
 
 BASE = "Jsons/RotatingGrids/"
 LEVELS = 10                 # the first-launch progress document holds ten levels
@@ -36,14 +35,6 @@ def load(assets, name, P):
     except ValueError as e:
         P.need(False, f"{name} does not parse: {e}")
         return None
-
-
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", head[16:24])
 
 
 def hide_end(lit):

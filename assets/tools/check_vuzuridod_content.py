@@ -16,7 +16,7 @@ import struct
 import sys
 from pathlib import Path
 
-from qbassets.checks import Problems, is_int, is_number as is_num
+from qbassets.checks import Problems, is_int, is_number as is_num, png_size
 
 FPS = 60
 WRAP_BACK = 20
@@ -31,13 +31,6 @@ SLOWEST_END = 600.0                      # a 0.2 s player's game still ends with
 def single(v):
     """The value as the game keeps it, a 32-bit float."""
     return struct.unpack("f", struct.pack("f", float(v)))[0]
-
-
-def png_size(path):
-    data = path.read_bytes()[:24]
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", data[16:24])
 
 
 def load(assets, name, P):

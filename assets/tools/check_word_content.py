@@ -23,7 +23,7 @@ from collections import Counter
 from fractions import Fraction
 from pathlib import Path
 
-from qbassets.checks import Problems, is_int, is_number
+from qbassets.checks import Problems, is_int, is_number, int_list
 
 GROW = "Jsons/Grow/"
 ANG = "Jsons/Anagrams/"
@@ -43,10 +43,6 @@ MIN_DICTIONARY_BEGUN = 20     # ... and this many that the dictionary accepts
 MUST_ACCEPT = ["colour", "color", "colours", "realise", "realize", "realised", "running", "ran", "went", "children",
                "cities", "happier", "happiest", "theatre", "theater", "aluminium", "organising", "travelled",
                "traveled", "mice", "geese", "quickly", "zoos", "jumped", "boxes", "analyse", "analyze"]
-
-
-def int_list(v, min_len=1):
-    return isinstance(v, list) and len(v) >= min_len and all(is_int(x) for x in v)
 
 
 def load(assets, name, P):

@@ -1,7 +1,10 @@
-"""What the content checks share: the list of problems a check finds, and the type tests of values read from
-JSON (where true and false are not numbers)."""
+"""What the content checks share: the list of problems a check finds, the type tests of values read from
+JSON (where true and false are not numbers), and a picture's size."""
 
 from __future__ import annotations
+
+import struct
+from pathlib import Path
 
 
 class Problems:
@@ -29,3 +32,17 @@ def is_int(v) -> bool:
 
 def is_number(v) -> bool:
     return isinstance(v, (int, float)) and not isinstance(v, bool)
+
+
+def int_list(v, min_len=1) -> bool:
+    """A list of at least `min_len` JSON integers."""
+    return isinstance(v, list) and len(v) >= min_len and all(is_int(x) for x in v)
+
+
+def png_size(path: Path):
+    """(width, height) of a PNG file; None when the file is not one."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
