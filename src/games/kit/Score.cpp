@@ -69,4 +69,8 @@ int payLifeBonus(const std::vector<int>& table, int base, int lives) {
     return bonus;
 }
 
+int payLifeBonus(const std::vector<int>& table, int lives) {
+    return payLifeBonus(table, static_cast<int>(table.size()), lives);
+}
+
 } // namespace quibbet::kit

@@ -46,5 +46,7 @@ private:
 /// `table` (0 outside it), added to me_eiCurrentScore and stored with it, when lives and score are both
 /// above 0. Returns what was paid (0 when nothing was).
 int payLifeBonus(const std::vector<int>& table, int base, int lives);
+/// The same counted from the table's own length (`Ending::lifeBonus`).
+int payLifeBonus(const std::vector<int>& table, int lives);
 
 } // namespace quibbet::kit

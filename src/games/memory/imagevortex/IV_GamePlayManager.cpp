@@ -9,7 +9,6 @@
 #include "games/kit/GameScene.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
@@ -391,11 +390,7 @@ void IV_GamePlayManager::setTimer() {
         return;
     // Time is up: the life bonus once, then the end.
     m_bTimedOut = true;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        m_iLifeBonusAdded = kit::Ending::lifeBonus(m_Round.scores.lifeBonus, m_iLives, me_eiCurrentScore);
-        me_eiCurrentScore += m_iLifeBonusAdded;
-        StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
-    }
+    m_iLifeBonusAdded = kit::payLifeBonus(m_Round.scores.lifeBonus, m_iLives);
     m_pGameLayer->runAction(eng::sequence(eng::delay(kTimeOutEnd), eng::call([this] { onGameOver(); })));
 }
 

@@ -10,7 +10,6 @@
 #include "games/kit/RoundDocument.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -228,11 +227,7 @@ void TR_GamePlayManager::timeOut() {
     if (!m_Ending.begin())
         return;
     eng::audio::stopAllEffects();
-    m_iLifeBonusAdded = kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore);
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        me_eiCurrentScore += m_iLifeBonusAdded;
-        StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
-    }
+    m_iLifeBonusAdded = kit::payLifeBonus(m_vLifeBonus, m_iLives);
     m_pGameLayer->runAction(eng::sequence(eng::call([this] { onGameOver(); })));
 }
 

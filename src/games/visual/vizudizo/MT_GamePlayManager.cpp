@@ -11,7 +11,6 @@
 #include "games/kit/RoundDocument.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -273,11 +272,7 @@ void MT_GamePlayManager::setTimer() {
 void MT_GamePlayManager::lifeBonusAndEnd() {
     if (!m_Ending.begin())
         return;
-    m_iLifeBonusAdded = kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore);
-    if (m_iLives >= 1 && me_eiCurrentScore >= 1) {
-        me_eiCurrentScore += m_iLifeBonusAdded;
-        StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
-    }
+    m_iLifeBonusAdded = kit::payLifeBonus(m_vLifeBonus, m_iLives);
     m_pGameLayer->runAction(eng::sequence(eng::call([this] { onGameOver(); })));
 }
 
