@@ -8,25 +8,16 @@ content check can work the answer out again.
 
 from __future__ import annotations
 
-import importlib.util
-import sys
 from pathlib import Path
 
 from qbassets import draw
+from qbassets.builder import load_module
 
 HERE = Path(__file__).resolve().parent
 
 
-def _load(name: str, path: Path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    sys.modules[name] = module
-    spec.loader.exec_module(module)
-    return module
-
-
-figures = _load("analogy_figures", HERE / "figures.py")
-rules = _load("analogy_rules", HERE / "rules.py")
+figures = load_module("analogy_figures", HERE / "figures.py")
+rules = load_module("analogy_rules", HERE / "rules.py")
 
 JSON_DIR = "Jsons/VerbalAnology"
 SHEET_DIR = "NonVerbalAnalogyImages"
@@ -49,11 +40,6 @@ OPTION_SIDE = 110
 
 WORD_ID_BASE = 0          # word item ids: level × 100 + n
 PICTURE_ID_BASE = 5000    # picture item ids: 5000 + level × 100 + n
-
-
-def bonus_row(seconds: int) -> list[float]:
-    """Factors by whole seconds taken: double points in the first second, falling evenly to nothing."""
-    return [round(1.0 - i / (seconds - 1), 2) for i in range(seconds)]
 
 
 def read_words(path: Path):
@@ -128,27 +114,8 @@ def build(b):
             pool.append([cid, item.note, item.answer + 1, qname] + names)
         picture_pools[f"N{level}"] = pool
 
-    b.json(f"{JSON_DIR}/Content.json", indent=None, value={
-        "Total Questions": [len(verbal[f"V{k}"]) for k in range(1, LEVELS + 1)],
-        "AttemptTime": WORD_TIME,
-        "TotalRounds": ROUND,
-        "TotalDiffObjects": LEVELS,
-        **verbal,
-    })
-    b.json(f"{JSON_DIR}/VA_Ncontent.json", indent=None, value={
-        "Total Questions": [len(picture_pools[f"N{k}"]) for k in range(1, LEVELS + 1)],
-        "AttemptTime": PICTURE_TIME,
-        "TotalDiffObjects": LEVELS,
-        **picture_pools,
-    })
-    b.json(f"{JSON_DIR}/Score.json", {
-        "V": WORD_POINTS,
-        "N": PICTURE_POINTS,
-        "VBonus": [bonus_row(t) for t in sorted(set(WORD_TIME))],
-        "NBonus": [bonus_row(t) for t in sorted(set(PICTURE_TIME))],
-    })
-    b.json(f"{JSON_DIR}/Segment.json", rules.segments(LEVELS, ROUND))
-    b.json(f"{JSON_DIR}/SkillTable.json", rules.skill_table(WORD_POINTS, ROUND))
+    rules.write_question_files(b, JSON_DIR, ("Content.json", "VA_Ncontent.json", "SkillTable.json"), verbal,
+                               picture_pools, (WORD_TIME, PICTURE_TIME), (WORD_POINTS, PICTURE_POINTS), LEVELS, ROUND)
 
     # Question pictures fill the three question sheets in id order; option pictures the two answer sheets.
     qnames = sorted(questions)

@@ -348,3 +348,38 @@ def skill_table(points, round_length, segments_per_skill=None):
         table[str(skill)] = {"Ref Score": [low, high], "Segments": list(range(first, first + per))}
         low = high + 1
     return table
+
+
+def bonus_row(seconds: int) -> list[float]:
+    """Factors by whole seconds taken: double points in the first second, falling evenly to nothing."""
+    return [round(1.0 - i / (seconds - 1), 2) for i in range(seconds)]
+
+
+def write_question_files(b, json_dir, names, verbal, pictures, times, points, levels, round_length):
+    """The files of a word-and-picture question game: its word pools, its picture pools and its skill table
+    under `names`, and its scores with their bonus rows and its segments. `times` and `points` are the word
+    and the picture items' seconds and base points by level."""
+    word_time, picture_time = times
+    word_points, picture_points = points
+    content, picture_content, skill = names
+    b.json(f"{json_dir}/{content}", indent=None, value={
+        "Total Questions": [len(verbal[f"V{k}"]) for k in range(1, levels + 1)],
+        "AttemptTime": word_time,
+        "TotalRounds": round_length,
+        "TotalDiffObjects": levels,
+        **verbal,
+    })
+    b.json(f"{json_dir}/{picture_content}", indent=None, value={
+        "Total Questions": [len(pictures[f"N{k}"]) for k in range(1, levels + 1)],
+        "AttemptTime": picture_time,
+        "TotalDiffObjects": levels,
+        **pictures,
+    })
+    b.json(f"{json_dir}/Score.json", {
+        "V": word_points,
+        "N": picture_points,
+        "VBonus": [bonus_row(t) for t in sorted(set(word_time))],
+        "NBonus": [bonus_row(t) for t in sorted(set(picture_time))],
+    })
+    b.json(f"{json_dir}/Segment.json", segments(levels, round_length))
+    b.json(f"{json_dir}/{skill}", skill_table(word_points, round_length))

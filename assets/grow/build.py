@@ -13,21 +13,12 @@ each level's order is then shuffled with a fixed seed.
 
 from __future__ import annotations
 
-import importlib.util
-import sys
 from collections import Counter
 from pathlib import Path
 
+from qbassets.builder import load_module
 
-def _load(name: str, path: Path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    sys.modules[name] = module
-    spec.loader.exec_module(module)
-    return module
-
-
-pictures = _load("grow_pictures", Path(__file__).resolve().parent / "pictures.py")
+pictures = load_module("grow_pictures", Path(__file__).resolve().parent / "pictures.py")
 
 JSON_DIR = "Jsons/Grow"
 LEVELS = 10

@@ -7,9 +7,9 @@ fill, count or pose but one, and nothing else sets any one option apart.
 
 from __future__ import annotations
 
-import importlib.util
-import sys
 from pathlib import Path
+
+from qbassets.builder import load_module
 
 HERE = Path(__file__).resolve().parent
 SHARED = HERE.parent / "analogy"
@@ -30,19 +30,6 @@ PICTURE_ID_BASE = 5000    # 5000 + level × 100 + n
 PICTURE_SIDE = 200        # shown at 0.8 on a picture button
 
 
-def _load(name: str, path: Path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    sys.modules[name] = module
-    spec.loader.exec_module(module)
-    return module
-
-
-def bonus_row(seconds: int) -> list[float]:
-    """Factors by whole seconds taken: double points in the first second, falling evenly to nothing."""
-    return [round(1.0 - i / (seconds - 1), 2) for i in range(seconds)]
-
-
 def read_words(path: Path):
     """words.tsv: level, the odd one, the words that belong together, and why; '#' starts a comment."""
     by_level = {k: [] for k in range(1, LEVELS + 1)}
@@ -61,8 +48,8 @@ def read_words(path: Path):
 
 
 def build(b):
-    figures = _load("analogy_figures", b.external(SHARED / "figures.py"))
-    rules = _load("analogy_rules", b.external(SHARED / "rules.py"))
+    figures = load_module("analogy_figures", b.external(SHARED / "figures.py"))
+    rules = load_module("analogy_rules", b.external(SHARED / "rules.py"))
 
     rng = b.rng("odd one out words v1")
     verbal = {}
@@ -88,24 +75,5 @@ def build(b):
                 b.picture(f"{PICTURE_DIR}/{item.level}/{name}.png", PICTURE_SIDE, PICTURE_SIDE, body, defs)
         pool.append([cid, item.note, item.answer + 1] + names)
 
-    b.json(f"{JSON_DIR}/VO_content.json", indent=None, value={
-        "Total Questions": [len(verbal[f"V{k}"]) for k in range(1, LEVELS + 1)],
-        "AttemptTime": WORD_TIME,
-        "TotalRounds": ROUND,
-        "TotalDiffObjects": LEVELS,
-        **verbal,
-    })
-    b.json(f"{JSON_DIR}/VO_Ncontent.json", indent=None, value={
-        "Total Questions": [len(pictures[f"N{k}"]) for k in range(1, LEVELS + 1)],
-        "AttemptTime": PICTURE_TIME,
-        "TotalDiffObjects": LEVELS,
-        **pictures,
-    })
-    b.json(f"{JSON_DIR}/Score.json", {
-        "V": WORD_POINTS,
-        "N": PICTURE_POINTS,
-        "VBonus": [bonus_row(t) for t in sorted(set(WORD_TIME))],
-        "NBonus": [bonus_row(t) for t in sorted(set(PICTURE_TIME))],
-    })
-    b.json(f"{JSON_DIR}/Segment.json", rules.segments(LEVELS, ROUND))
-    b.json(f"{JSON_DIR}/SkillTableNew.json", rules.skill_table(WORD_POINTS, ROUND))
+    rules.write_question_files(b, JSON_DIR, ("VO_content.json", "VO_Ncontent.json", "SkillTableNew.json"), verbal,
+                               pictures, (WORD_TIME, PICTURE_TIME), (WORD_POINTS, PICTURE_POINTS), LEVELS, ROUND)

@@ -21,6 +21,8 @@ import struct
 import sys
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, int_list
+
 WD = "Jsons/DazoZuz/"
 SN = "Jsons/RizEro/"
 SKILL_TABLE_ID5 = "Jsons/WordClass/WC_SkillTable.json"
@@ -28,25 +30,6 @@ LEVELS = 10
 MIN_POOL = 30
 SECONDS_PER_QUESTION = 2      # load 0.6 s + fastest feedback 0.8 s + fade 0.6 s: no question takes less
 SENTENCES = 15
-
-
-class Problems:
-    def __init__(self):
-        self.items, self.checks = [], 0
-
-    def need(self, ok, message):
-        self.checks += 1
-        if not ok:
-            self.items.append(message)
-        return bool(ok)
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def int_list(v, min_len=1):
-    return isinstance(v, list) and len(v) >= min_len and all(is_int(x) for x in v)
 
 
 def load(assets, name, P, keep_order=False):

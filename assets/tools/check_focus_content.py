@@ -21,19 +21,7 @@ import zlib
 from collections import Counter
 from pathlib import Path
 
-
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
+from qbassets.checks import Problems, is_int
 
 
 def int_list(v):

@@ -17,6 +17,8 @@ from collections import Counter
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, is_number as is_num, png_size
+
 LEVELS = 10
 KINDS = "PFCDET"
 CLEAR = Fraction(103, 100)        # two values of one item differ by 3 % of the smaller at least
@@ -25,24 +27,6 @@ WORD_PARTS = {"half": Fraction(1, 2), "a third": Fraction(1, 3), "a quarter": Fr
               "a fifth": Fraction(1, 5), "a sixth": Fraction(1, 6), "an eighth": Fraction(1, 8),
               "a tenth": Fraction(1, 10)}
 MAX_LINE = {"E": 5, "T": 9}       # characters a line of the button's box holds at its font size
-
-
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_num(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
 
 
 def exact(v):
@@ -224,13 +208,6 @@ def check_tables(content, segments, score, skill, sizes, P):
         P.need(isinstance(segs, list) and segs and all(is_int(x) and 1 <= x <= len(segments or []) for x in segs),
                f"skill table: level {k} segments {segs}")
     P.need(expect > 20000, "skill table: the last range is not open-ended")
-
-
-def png_size(path):
-    head = path.read_bytes()[:24]
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", head[16:24])
 
 
 def check_slices(assets, slices_used, P):

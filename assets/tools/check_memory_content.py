@@ -22,6 +22,8 @@ import json
 import sys
 from pathlib import Path
 
+from qbassets.checks import is_int, is_number as is_num
+
 LEVELS = 10
 LIVES = 3
 CELLS = 20                                   # the 4 × 5 grid of both sequence games
@@ -50,14 +52,6 @@ class Report:
         else:
             self.failures.append(message)
         return bool(condition)
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_num(v):
-    return (isinstance(v, (int, float))) and not isinstance(v, bool)
 
 
 def load(assets: Path, name: str, r: Report):

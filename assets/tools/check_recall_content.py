@@ -19,35 +19,14 @@ import sys
 import zlib
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, is_number, int_list
+
 TR = "Jsons/TileRecall/"
 IV = "Jsons/ImageVortex/"
 IV_SHEETS = ["ImageVotexPlist/IV_Images_Sheet1.plist", "ImageVotexPlist/IV_Images_Sheet2.plist"]
 LEVELS = 10
 BOARD_CELLS = 32
 MAX_SHEET = 2048
-
-
-class Problems:
-    def __init__(self):
-        self.items, self.checks = [], 0
-
-    def need(self, ok, message):
-        self.checks += 1
-        if not ok:
-            self.items.append(message)
-        return bool(ok)
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_number(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
-
-
-def int_list(v, min_len=1):
-    return isinstance(v, list) and len(v) >= min_len and all(is_int(x) for x in v)
 
 
 def load(assets, name, P):

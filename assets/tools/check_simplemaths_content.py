@@ -22,6 +22,8 @@ import sys
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int
+
 SM = "Jsons/SimpleMaths/"
 LETTERS = "ASMD"
 LEVELS = 20
@@ -38,16 +40,6 @@ ANSWER = re.compile(r"[1-9][0-9]{0,7}")
 NUMBER = r"(?:0|[1-9][0-9]*)"
 
 
-class Problems:
-    def __init__(self):
-        self.items = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.items.append(message)
-        return ok
-
-
 P = Problems()
 
 
@@ -58,10 +50,6 @@ def load(assets: Path, name: str):
             raise ValueError(f"{name}: a member is repeated")
         return dict(members)
     return json.loads((assets / (SM + name)).read_text(encoding="utf-8"), object_pairs_hook=pairs)
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
 
 
 def apply(letter, numbers):

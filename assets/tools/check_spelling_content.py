@@ -21,6 +21,8 @@ import struct
 import sys
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int
+
 SP = "Jsons/Spelling/"
 LEVELS = 10
 LIVES = 3
@@ -41,22 +43,6 @@ MAX_EDITS = 3
 # the American and British lists of at least 100,000 words.
 RIGHT_WORD_MAX_SIZE = 60
 WORD = re.compile(r"[a-z]+")
-
-
-class Problems:
-    def __init__(self):
-        self.items: list[str] = []
-        self.checks = 0
-
-    def need(self, condition, message):
-        self.checks += 1
-        if not condition:
-            self.items.append(message)
-        return bool(condition)
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
 
 
 def load(assets: Path, name: str, P: Problems):

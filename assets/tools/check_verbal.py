@@ -28,6 +28,8 @@ import xml.etree.ElementTree as ET
 import zlib
 from pathlib import Path
 
+from qbassets.checks import is_int, is_number
+
 MIN_LEVELS = 10
 MIN_POOL = 15
 ROUND_QUESTIONS = 15          # the composers always compose fifteen questions
@@ -88,14 +90,6 @@ def load_json(path: Path, report: Report):
     except (OSError, ValueError) as error:
         report.check(False, f"{path}: {error}")
         return None
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_number(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
 
 
 def ascii_text(v):

@@ -22,6 +22,8 @@ import sys
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int
+
 SC = "Jsons/SeriesCompletion/"
 SHEETS = "Sc_NonVerbal_Plist/"
 WC = "Jsons/WordClass/"
@@ -29,18 +31,6 @@ QUESTIONS_PER_ROUND = 15
 MAX_QUESTION_PICTURE = (510, 100)
 SKILL_LEVELS = 10
 MIN_POOL = 15
-
-
-class Problems:
-    def __init__(self):
-        self.items: list[str] = []
-        self.checks = 0
-
-    def need(self, condition, message):
-        self.checks += 1
-        if not condition:
-            self.items.append(message)
-        return bool(condition)
 
 
 def load(assets: Path, name: str, problems: Problems):
@@ -58,10 +48,6 @@ def load(assets: Path, name: str, problems: Problems):
     except (ValueError, UnicodeDecodeError) as error:
         problems.need(False, f"{name}: does not parse: {error}")
         return None
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
 
 
 def is_ascii_text(v):

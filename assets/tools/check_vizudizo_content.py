@@ -15,6 +15,8 @@ import json
 import sys
 from pathlib import Path
 
+from qbassets.checks import is_int
+
 LEVELS = 10
 OPTIONS = 4
 EMPTY_CELL = (226, 226, 226)
@@ -31,10 +33,6 @@ class Problems:
         if not ok and message not in self.found:
             self.found.append(message)
         return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
 
 
 def int_list(v):

@@ -12,9 +12,10 @@ really rise; and the texts the game and its how-to-play pages ask for.
 
 import argparse
 import json
-import struct
 import sys
 from pathlib import Path
+
+from qbassets.checks import Problems, is_int, is_number as is_num, png_size
 
 BASE = "Jsons/RotatingGrids/"
 LEVELS = 10                 # the first-launch progress document holds ten levels
@@ -23,24 +24,6 @@ MARGIN = 10                 # the grid lies 10 units inside the board on each si
 SMALLEST_TAP = 70           # a cell on screen, board scale 0.9 from a side of 4 on, is at least this wide
 LOOK_PER_CELL = 0.25        # seconds of full light a lit cell gets at least, on top of its lighting-up
 TEXTS = ["22_GamePlayText1", "22_GamePlayText2", "22_GamePlayText3", "22_InsText1", "22_InsText2", "22_InsText3"]
-
-
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_num(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
 
 
 def load(assets, name, P):
@@ -52,14 +35,6 @@ def load(assets, name, P):
     except ValueError as e:
         P.need(False, f"{name} does not parse: {e}")
         return None
-
-
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", head[16:24])
 
 
 def hide_end(lit):

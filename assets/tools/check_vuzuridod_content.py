@@ -16,6 +16,8 @@ import struct
 import sys
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, is_number as is_num, png_size
+
 FPS = 60
 WRAP_BACK = 20
 MAX_HEARTS = 10
@@ -26,34 +28,9 @@ LASTS = 30.0                             # seconds such a player must last in ea
 SLOWEST_END = 600.0                      # a 0.2 s player's game still ends within ten minutes
 
 
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_num(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
-
-
 def single(v):
     """The value as the game keeps it, a 32-bit float."""
     return struct.unpack("f", struct.pack("f", float(v)))[0]
-
-
-def png_size(path):
-    data = path.read_bytes()[:24]
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", data[16:24])
 
 
 def load(assets, name, P):

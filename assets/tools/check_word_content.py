@@ -23,6 +23,8 @@ from collections import Counter
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int, is_number, int_list
+
 GROW = "Jsons/Grow/"
 ANG = "Jsons/Anagrams/"
 LEVELS = 10
@@ -41,29 +43,6 @@ MIN_DICTIONARY_BEGUN = 20     # ... and this many that the dictionary accepts
 MUST_ACCEPT = ["colour", "color", "colours", "realise", "realize", "realised", "running", "ran", "went", "children",
                "cities", "happier", "happiest", "theatre", "theater", "aluminium", "organising", "travelled",
                "traveled", "mice", "geese", "quickly", "zoos", "jumped", "boxes", "analyse", "analyze"]
-
-
-class Problems:
-    def __init__(self):
-        self.items, self.checks = [], 0
-
-    def need(self, ok, message):
-        self.checks += 1
-        if not ok:
-            self.items.append(message)
-        return bool(ok)
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
-
-
-def is_number(v):
-    return isinstance(v, (int, float)) and not isinstance(v, bool)
-
-
-def int_list(v, min_len=1):
-    return isinstance(v, list) and len(v) >= min_len and all(is_int(x) for x in v)
 
 
 def load(assets, name, P):

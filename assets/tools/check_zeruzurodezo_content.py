@@ -19,6 +19,8 @@ import sys
 from collections import Counter
 from pathlib import Path
 
+from qbassets.checks import Problems, is_int
+
 JSONS = "Jsons/BlockPyramid/"
 CONTENT_HEAD = ["Color Codes", "Life", "LifeBonus", "GameTime", "TotalObjects"]
 HEART_SLOTS = 5
@@ -41,20 +43,6 @@ LOADED = ["SideView.png", "TopView.png", "particle_trans.png", "particle_trans_B
           "Tick.png", "Wrong_Tick copy.png", "Heart.png", "BP_INS1.png", "BP_INS2.png",
           "Sound/Select 3_RightAttempt_1.mp3", "Sound/Soft Error_WrongAttempt_1.mp3", "Sound/BeepLast5Seconds.mp3"]
 TAGS = ["17_Instr1", "17_Instr2"]
-
-
-class Problems:
-    def __init__(self):
-        self.found = []
-
-    def need(self, ok, message):
-        if not ok:
-            self.found.append(message)
-        return ok
-
-
-def is_int(v):
-    return isinstance(v, int) and not isinstance(v, bool)
 
 
 def int_list(v, length=None):

@@ -7,25 +7,16 @@ has its own outline.
 
 from __future__ import annotations
 
-import importlib.util
-import sys
 from pathlib import Path
 
 from qbassets import draw
+from qbassets.builder import load_module
 from qbassets import sound as s
 
 HERE = Path(__file__).resolve().parent
 
 
-def _load(name: str, path: Path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    sys.modules[name] = module
-    spec.loader.exec_module(module)
-    return module
-
-
-pictures = _load("vazeraduzuz_pictures", HERE / "pictures.py")
+pictures = load_module("vazeraduzuz_pictures", HERE / "pictures.py")
 
 JSON_DIR = "Jsons/ImageVortex"
 SHEETS = ["ImageVotexPlist/IV_Images_Sheet1.plist", "ImageVotexPlist/IV_Images_Sheet2.plist"]

@@ -14,4 +14,16 @@ std::optional<Document> readPackaged(std::string_view name, bool firstValueOnly)
     return doc;
 }
 
+std::optional<int> memberNumber(std::string_view name) {
+    if (name.empty() || name.size() > 9)
+        return std::nullopt;
+    int n = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 } // namespace json

@@ -122,6 +122,10 @@ private:
 /// A packaged file, parsed; nothing when the file is missing or does not parse.
 std::optional<Document> readPackaged(std::string_view name, bool firstValueOnly = false);
 
+/// A member name made of digits only, one to nine of them (a segment, a difficulty, an id), as a number;
+/// nothing for any other name.
+std::optional<int> memberNumber(std::string_view name);
+
 /// A value written as compact JSON.
 inline std::string compact(const rapidjson::Value& v) {
     rapidjson::StringBuffer buffer;

@@ -141,4 +141,22 @@ TEST(JsonTest, MissingOrWronglyTypedValuesReadAsDefaults) {
     EXPECT_EQ(b.text(), R"({"Segment":[3],"Words":["a\"b"],"Rows":[[1,2],[]]})");
 }
 
+TEST(JsonTest, OnlyMemberNamesOfOneToNineDigitsAreNumbers) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"7", 7},
+        {"0", 0},
+        {"007", 7},
+        {"999999999", 999999999},
+        {"", std::nullopt},
+        {"1234567890", std::nullopt},
+        {"-1", std::nullopt},
+        {"+7", std::nullopt},
+        {"7a", std::nullopt},
+        {" 7", std::nullopt},
+        {"N1", std::nullopt},
+    };
+    for (const auto& [name, want] : cases)
+        EXPECT_EQ(json::memberNumber(name), want) << '"' << name << '"';
+}
+
 } // namespace

@@ -4,11 +4,13 @@ code loads, and remembers what it wrote and which outside files it read."""
 from __future__ import annotations
 
 import base64
+import importlib.util
 import json
 import os
 import random
 import shutil
 import subprocess
+import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path, PurePosixPath
 
@@ -214,6 +216,15 @@ class Builder:
         result = word_lists.words(used=used, **options)
         self.external_inputs.extend(used)
         return result
+
+
+def load_module(name: str, path: Path):
+    """Another Python file of an asset folder (its drawing or its rules) as a module, registered as `name`."""
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    sys.modules[name] = module
+    spec.loader.exec_module(module)
+    return module
 
 
 def clean_work_dir(work_dir: Path) -> None:

@@ -1,4 +1,4 @@
-// Bounded drawing without repeats.
+// Bounded drawing without repeats, and walking a list of difficulties.
 
 #include "games/kit/Draw.h"
 
@@ -22,6 +22,21 @@ int drawUntaken(int n, const std::function<bool(int)>& taken, const std::functio
         p = drawPosition(n);
     }
     return p;
+}
+
+std::vector<int> walkList(const std::vector<int>& list, int count) {
+    std::vector<int> out;
+    if (list.empty())
+        return out;
+    size_t i = 0;
+    for (int k = 0; k < count; ++k) {
+        out.push_back(list[i]);
+        if (i + 1 < list.size())
+            ++i;
+        else if (list.size() >= 2)
+            i = list.size() - 2;
+    }
+    return out;
 }
 
 } // namespace quibbet::kit

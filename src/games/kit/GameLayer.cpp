@@ -20,6 +20,7 @@ constexpr float kTopBarScaleX = 10, kTopBarScaleY = 1.703f, kTopFromTop = 50;
 constexpr float kShadowScaleY = 0.7f, kShadowDrop = -0.1f;
 constexpr uint8_t kShadowOpacity = 178;
 constexpr int kQuitKind = 2; // progression failure
+constexpr uint8_t kLockedPauseOpacity = 150;
 } // namespace
 
 void PlayManager::failComposition(const std::string& file) {
@@ -30,8 +31,10 @@ void PlayManager::failComposition(const std::string& file) {
 GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
-    removeAllChildren(true);
+    // The manager goes first, while the nodes it knows still stand: it may stop or take down its own as it
+    // goes.
     m_pGamePlayManager.reset();
+    removeAllChildren(true);
 }
 
 void GameLayer::listenToTouches(bool swallow) {
@@ -79,6 +82,13 @@ void GameLayer::setHudLayerPtr(QB_HudLayer* hud) {
                                [this] { onMenu(); }, [this] { OnHowtoPlay(); });
     if (viewPopupAtAttach_ && m_pGamePlayManager && m_pGamePlayManager->composed())
         m_pGamePlayManager->createViewPopup();
+}
+
+void GameLayer::lockPauseButton() const {
+    if (!m_pHudLayer || !m_pHudLayer->m_pPauseBtn)
+        return;
+    m_pHudLayer->m_pPauseBtn->setOpacity(kLockedPauseOpacity);
+    m_pHudLayer->m_pPauseBtn->setEnabled(false);
 }
 
 void GameLayer::registerWithMulHud(QB_MulHudOwner* hud) {

@@ -53,6 +53,9 @@ public:
     /// createViewPopup() follows.
     void setHudLayerPtr(QB_HudLayer* hud);
     QB_HudLayer* getHudLayerPtr() const { return m_pHudLayer; }
+    /// The game is as good as over (no life left, or its last round answered): the heads-up layer's pause
+    /// button dims and takes no more taps.
+    void lockPauseButton() const;
     PlayManager* manager() const { return m_pGamePlayManager.get(); }
 
     /// The tick, handed to the manager.

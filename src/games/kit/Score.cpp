@@ -60,4 +60,17 @@ void ScoreCounter::ScoreLabelAnimation() {
     label_->setString(std::to_string(me_eiCurrentScore));
 }
 
+int payLifeBonus(const std::vector<int>& table, int base, int lives) {
+    if (lives <= 0 || me_eiCurrentScore <= 0)
+        return 0;
+    const int bonus = tableAt(table, base - lives);
+    me_eiCurrentScore += bonus;
+    StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
+    return bonus;
+}
+
+int payLifeBonus(const std::vector<int>& table, int lives) {
+    return payLifeBonus(table, static_cast<int>(table.size()), lives);
+}
+
 } // namespace quibbet::kit

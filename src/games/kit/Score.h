@@ -42,4 +42,11 @@ private:
     int lastPoints_ = 0;
 };
 
+/// The life bonus at the end of a game that counts it from a fixed number of lives: element `base − lives` of
+/// `table` (0 outside it), added to me_eiCurrentScore and stored with it, when lives and score are both
+/// above 0. Returns what was paid (0 when nothing was).
+int payLifeBonus(const std::vector<int>& table, int base, int lives);
+/// The same counted from the table's own length (`Ending::lifeBonus`).
+int payLifeBonus(const std::vector<int>& table, int lives);
+
 } // namespace quibbet::kit

@@ -4,6 +4,9 @@
 
 #include "driver/Driver.h"
 
+#include "games/kit/GameLayer.h"
+#include "games/kit/GameScene.h"
+
 #include "engine/Director.h"
 
 #include <rapidjson/document.h>
@@ -21,6 +24,18 @@ struct HostCall {
     std::vector<std::string> args; // as text
 };
 
+/// The running game's layer as the game's own class; null when no game of that class runs.
+template <class L> L* runningLayer() {
+    auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
+    return scene ? dynamic_cast<L*>(scene->gameLayer()) : nullptr;
+}
+
+/// The running game's play manager as the game's own class; null when no game of that class runs.
+template <class M> M* runningManager() {
+    auto* layer = runningLayer<quibbet::kit::GameLayer>();
+    return layer ? dynamic_cast<M*>(layer->manager()) : nullptr;
+}
+
 class GameTest : public ::testing::Test {
 protected:
     /// `fixture`: a content folder searched before the built assets (empty for none); `width` and `height`:
@@ -34,6 +49,18 @@ protected:
     void tap(float x, float y);
     void host(const std::string& method, const std::string& value);
     void setting(const std::string& key, bool value);
+    /// Runs frames one at a time until `ready()` holds (true); false as soon as `gone()` holds, or once `limit`
+    /// frames have passed.
+    template <class Ready, class Gone> bool framesUntil(Ready ready, Gone gone, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (gone())
+                return false;
+            if (ready())
+                return true;
+            frames(1);
+        }
+        return false;
+    }
     /// Launches with the how-to-play page already seen, starts the game and runs through the countdown.
     void startGame(int game, bool multiplayer = false);
     /// Plays `game` on a copy of `fixture` whose packaged `file` is cut short, and checks that it leaves for

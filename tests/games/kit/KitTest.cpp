@@ -3,6 +3,7 @@
 #include "games/kit/Clock.h"
 #include "games/kit/Draw.h"
 #include "games/kit/Freeze.h"
+#include "games/kit/GameLayer.h"
 #include "games/kit/Hearts.h"
 #include "games/kit/RoundDocument.h"
 #include "games/kit/Score.h"
@@ -58,6 +59,23 @@ TEST(KitDraw, RedrawingEndsOnASmallPoolAndRepeatsOnlyWhenNothingIsLeft) {
     EXPECT_EQ(drawUntaken(0, [](int) { return false; }), -1);
 }
 
+TEST(KitDraw, ADifficultyListEndsAlternatingItsLastTwo) {
+    struct Case {
+        std::vector<int> list;
+        int count;
+        std::vector<int> want;
+    };
+    const Case cases[] = {
+        {{}, 3, {}},
+        {{4}, 3, {4, 4, 4}},
+        {{1, 2}, 5, {1, 2, 1, 2, 1}},
+        {{1, 2, 3}, 7, {1, 2, 3, 2, 3, 2, 3}},
+        {{1, 2, 3}, 2, {1, 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(walkList(c.list, c.count), c.want) << c.list.size() << " entries, " << c.count;
+}
+
 TEST(KitRoundDocument, AnotherDevicesDocumentIsCheckedEntryByEntry) {
     EXPECT_FALSE(RoundDocument::read("").has_value());
     EXPECT_TRUE(RoundDocument::unusable("[1,2]"));
@@ -99,4 +117,41 @@ TEST(KitFreezer, ResumingGivesBackOnlyWhatRanBeforeThePause) {
     EXPECT_FALSE(disabled->isEnabled());
     f.thaw(); // nothing to give back
     EXPECT_TRUE(alreadyPaused->isPaused());
+}
+
+namespace {
+// A manager that takes down the layer's node it knows as it goes, as several games' managers do.
+class NodeKeepingManager : public PlayManager {
+public:
+    NodeKeepingManager(eng::Node* node, bool* stoodAtTheEnd) : node_(node), weak_(node), stood_(stoodAtTheEnd) {}
+    ~NodeKeepingManager() override {
+        *stood_ = weak_.get() != nullptr;
+        node_->stopAllActions();
+        node_->removeFromParent();
+    }
+    void OnUpdateFrame(float) override {}
+
+private:
+    eng::Node* node_;
+    eng::Weak<eng::Node> weak_;
+    bool* stood_;
+};
+
+class OneNodeLayer : public GameLayer {
+public:
+    explicit OneNodeLayer(bool* stoodAtTheEnd) {
+        auto node = eng::Node::create();
+        eng::Node* raw = node.get();
+        addChild(node);
+        setManager(eng::make<NodeKeepingManager>(raw, stoodAtTheEnd));
+    }
+};
+} // namespace
+
+TEST(KitGameLayer, TheManagerGoesWhileTheNodesItKnowsStillStand) {
+    const int64_t before = eng::Node::liveCount();
+    bool stood = false;
+    eng::make<OneNodeLayer>(&stood).reset();
+    EXPECT_TRUE(stood);
+    EXPECT_EQ(eng::Node::liveCount(), before);
 }

@@ -96,22 +96,12 @@ void PrintTo(const SkillRow& row, std::ostream* os) { *os << "game " << row.id; 
 
 class SkillTableTest : public GameTest, public ::testing::WithParamInterface<SkillRow> {
 public:
-    template <class M> static M* manager() {
-        auto* scene = dynamic_cast<quibbet::kit::GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? scene->gameLayer() : nullptr;
-        return layer ? dynamic_cast<M*>(layer->manager()) : nullptr;
-    }
+    template <class M> static M* manager() { return runningManager<M>(); }
     bool over() const { return calls("onGameOver").size() > played; }
     /// Runs frames until `ready` holds (true) or the game is over or `limit` seconds have passed (false).
     template <class F> bool waitFor(F ready, float limit = 20) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (over())
-                return false;
-            if (ready())
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil(
+            ready, [this] { return over(); }, static_cast<int>(limit * 60));
     }
     void think() { seconds(ability->think); }
     /// A key typed: the tap, then the time the player takes to find the next one.

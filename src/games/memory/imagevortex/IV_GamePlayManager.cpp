@@ -9,7 +9,6 @@
 #include "games/kit/GameScene.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
@@ -39,7 +38,6 @@ constexpr eng::Color3B kRightColour{71, 136, 71}, kWrongColour{240, 67, 59};
 constexpr int kBackgroundZ = 0, kBarZ = 1, kPromptZ = 1, kScoreZ = 3, kBurstZ = 2, kHeartZ = 200;
 constexpr int kFeedbackZ = 99, kSymbolZ = 100;
 constexpr float kRowStep = 10, kColumnStep = 112.5f, kFeedbackGrow = 0.1f, kFeedbackShrink = 0.2f;
-constexpr uint8_t kDimmedPause = 150;
 constexpr int kMaxBurst = 3;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
@@ -302,11 +300,8 @@ void IV_GamePlayManager::onAnswered(bool right, eng::Vec2 cell) {
                 else
                     heart->setOpacity(kit::Hearts::kLostOpacity);
             }
-        QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-        if (m_iLives <= 0 && hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        if (m_iLives <= 0)
+            m_pGameLayer->lockPauseButton();
     }
     auto feedback = eng::Sprite::create(kCellBackground);
     feedback->setColor(right ? kRightColour : kWrongColour);
@@ -395,11 +390,7 @@ void IV_GamePlayManager::setTimer() {
         return;
     // Time is up: the life bonus once, then the end.
     m_bTimedOut = true;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        m_iLifeBonusAdded = kit::Ending::lifeBonus(m_Round.scores.lifeBonus, m_iLives, me_eiCurrentScore);
-        me_eiCurrentScore += m_iLifeBonusAdded;
-        StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
-    }
+    m_iLifeBonusAdded = kit::payLifeBonus(m_Round.scores.lifeBonus, m_iLives);
     m_pGameLayer->runAction(eng::sequence(eng::delay(kTimeOutEnd), eng::call([this] { onGameOver(); })));
 }
 

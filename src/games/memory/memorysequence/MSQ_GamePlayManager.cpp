@@ -9,7 +9,6 @@
 
 #include "frame/QB_HudLayer.h"
 #include "frame/QB_RippleAnimator.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -33,7 +32,6 @@ constexpr float kScoreSize = 42.624f;
 constexpr float kStagger = 0.1f, kBurstRadius = 82;
 constexpr int kBurstCount = 10;
 constexpr float kWonWait = 0.1f, kLostShowWait = 0.3f, kLostRemoveWait = 0.7f;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -191,10 +189,7 @@ void MSQ_GamePlayManager::AnsweredWrong() {
     changeLifecolor();
     postEventAnalyticsForContentDifficulty(0);
     if (m_iLives <= 0)
-        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
     m_bInputEnabled = false;
     ++m_iNextRound;
     m_pGameLayer->runAction(
@@ -312,12 +307,7 @@ float MSQ_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1
 void MSQ_GamePlayManager::game_Over() {
     if (!m_Ending.begin())
         return;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        const int bonus = kit::tableAt(m_vLifeBonus, 3 - m_iLives);
-        me_eiCurrentScore += bonus;
-        m_iLifeBonusTotal += bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    m_iLifeBonusTotal += kit::payLifeBonus(m_vLifeBonus, 3, m_iLives);
     PostEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
     PostEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
     PostEventAnalyticsForGameCompletion(ET_GAME_SCORE);

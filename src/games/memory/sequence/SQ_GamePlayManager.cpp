@@ -10,7 +10,6 @@
 #include "frame/QB_HudLayer.h"
 #include "frame/QB_RippleAnimator.h"
 #include "progress/DataMapping.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -37,7 +36,6 @@ constexpr float kStagger = 0.1f, kTouchPerCircle = 0.15f;
 constexpr float kRightFade = 0.2f, kRemoveWait = 0.25f, kBurstRadius = 80;
 constexpr int kBurstCount = 10;
 constexpr float kStep = 0.1f, kLostRemoveWait = 0.7f, kEndMoveWait = 0.7f, kMiddleMoveWait = 0.5f;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -227,10 +225,7 @@ void SQ_GamePlayManager::AnsweredWrong() {
     changeLifecolor();
     postEventAnalyticsForContentDifficulty(0);
     if (m_iLives <= 0)
-        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
     m_bRoundWon = false;
     m_bTouchEnabled = false;
     for (const auto& c : m_vCircles)
@@ -375,12 +370,7 @@ float SQ_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (11
 void SQ_GamePlayManager::gameOver() {
     if (!m_Ending.begin())
         return;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        const int bonus = kit::tableAt(m_vLifeBonus, 3 - m_iLives);
-        m_iLifeBonusTotal += bonus;
-        me_eiCurrentScore += bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    m_iLifeBonusTotal += kit::payLifeBonus(m_vLifeBonus, 3, m_iLives);
     PostEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
     PostEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
     PostEventAnalyticsForGameCompletion(ET_GAME_SCORE);

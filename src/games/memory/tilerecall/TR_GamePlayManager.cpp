@@ -10,7 +10,6 @@
 #include "games/kit/RoundDocument.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -48,7 +47,6 @@ constexpr float kWrongWait = 0.45f, kTickScale = 0.75f, kTickGrow = 0.1f;
 constexpr int kTickZ = 2;
 constexpr uint8_t kMissedOpacity = 50;
 constexpr float kMissedGrow = 0.1f;
-constexpr uint8_t kDimmedPause = 150;
 constexpr int kEffectHandle = 1;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
@@ -229,11 +227,7 @@ void TR_GamePlayManager::timeOut() {
     if (!m_Ending.begin())
         return;
     eng::audio::stopAllEffects();
-    m_iLifeBonusAdded = kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore);
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        me_eiCurrentScore += m_iLifeBonusAdded;
-        StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
-    }
+    m_iLifeBonusAdded = kit::payLifeBonus(m_vLifeBonus, m_iLives);
     m_pGameLayer->runAction(eng::sequence(eng::call([this] { onGameOver(); })));
 }
 
@@ -368,11 +362,8 @@ void TR_GamePlayManager::onButtonPressed(int tag, bool isPattern) {
     m_bTappable = false;
     --m_iLives;
     changeLifecolor();
-    QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-    if (m_iLives == 0 && hud && hud->m_pPauseBtn) {
-        hud->m_pPauseBtn->setOpacity(kDimmedPause);
-        hud->m_pPauseBtn->setEnabled(false);
-    }
+    if (m_iLives == 0)
+        m_pGameLayer->lockPauseButton();
     auto tick = eng::Sprite::create(kWrongImage);
     eng::Sprite* face = tile->whiteFace();
     tick->setPosition(face->contentSize().width / 2, face->contentSize().height / 2);

@@ -4,22 +4,9 @@
 
 #include "shell/Json.h"
 
-#include <cctype>
-#include <cstdlib>
-
 namespace quibbet::zozarevizi {
 
 namespace {
-
-// A member name made of digits only, as a number.
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return static_cast<int>(std::strtol(name.c_str(), nullptr, 10));
-}
 
 // A variant row, read by position; nothing when it is too short to play.
 std::optional<TT_Row> row(const json::Value& v) {
@@ -84,7 +71,7 @@ std::optional<TT_Content> TT_Content::load(std::string* failed, bool withScores)
     if (c.lives < 1 || c.gameTime < 1 || c.flipTimeStart < 0 || c.gridShapes.empty())
         return fail(kContentFile);
     for (const auto& [name, value] : root.members()) {
-        std::optional<int> id = number(name);
+        std::optional<int> id = json::memberNumber(name);
         if (!id || !value.isArray())
             continue;
         std::vector<TT_Row>& rows = c.levels[*id];

@@ -9,7 +9,6 @@
 #include "games/kit/GameScene.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -33,7 +32,6 @@ constexpr const char* kLevelSound = "Sound/ZozarEvizi/Click Magic 03_levelComple
 constexpr const char* kWrongSound = "Sound/ZozarEvizi/Menu Button_WrongAnswer_1.mp3";
 constexpr int kTimeBarZ = 1, kScoreZ = 2, kBurstZ = 10, kHeartZ = 200;
 constexpr float kScoreSize = 42.624f;
-constexpr uint8_t kDimmedPause = 150;
 constexpr int kBonusBase = 3; // the life bonus is element (3 − lives)
 
 constexpr TT_Grid kGrids[] = {
@@ -375,11 +373,8 @@ void TT_GamePlayManager::AnsweredRight() {
 void TT_GamePlayManager::AnsweredWrong() {
     --m_iLives;
     m_Hearts.dim(m_iLives);
-    QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-    if (m_iLives <= 0 && hud && hud->m_pPauseBtn) {
-        hud->m_pPauseBtn->setOpacity(kDimmedPause);
-        hud->m_pPauseBtn->setEnabled(false);
-    }
+    if (m_iLives <= 0)
+        m_pGameLayer->lockPauseButton();
     m_bRoundInput = false;
     m_pGameLayer->runAction(eng::sequence(eng::delay(kWrongDisappear),
                                           eng::call([this] { onAnsweredDisappearObjects(); }), eng::delay(kRemoveAfter),
@@ -430,12 +425,7 @@ void TT_GamePlayManager::DelayForGameOver() {
     if (!m_Ending.begin())
         return;
     m_bRoundInput = false;
-    if (m_iLives > 0 && me_eiCurrentScore > 0) {
-        const int bonus = kit::tableAt(m_vLifeBonus, kBonusBase - m_iLives);
-        me_eiCurrentScore += bonus;
-        m_iLifeBonus = bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    m_iLifeBonus = kit::payLifeBonus(m_vLifeBonus, kBonusBase, m_iLives);
     PostEventAnalyticsForGameCompletion(TT_GAME_COMPLETED);
     PostEventAnalyticsForGameCompletion(TT_PROGRESSION_SUCCESS);
     PostEventAnalyticsForGameCompletion(TT_GAME_SCORE);

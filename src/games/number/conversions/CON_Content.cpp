@@ -9,22 +9,12 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
 namespace quibbet::conversions {
 
 namespace {
-
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return std::stoi(name);
-}
 
 // A question: its id, then groups of [number text, unit number]; entries of any other shape are skipped
 // and a question keeps at most as many quantities as the column has slots.
@@ -126,7 +116,7 @@ std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScore
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
     for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = number(name); s && !c.segments.count(*s))
+        if (std::optional<int> s = json::memberNumber(name); s && !c.segments.count(*s))
             c.segments.emplace(*s, value.stringList());
     return c;
 }

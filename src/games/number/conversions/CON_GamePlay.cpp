@@ -51,7 +51,6 @@ constexpr float kRise = 0.15f, kColumnMove = 0.25f, kBump = 0.15f, kWrongShrink 
 constexpr float kWrongOffset = 37, kTimeUpOffset = 0;
 constexpr int kCounterZ = 2, kScoreZ = 3, kBurstZ = 2, kBarZ = 1, kTimeBarZ = 1, kSlotZ = 1, kTileZ = 1, kTileTextZ = 2,
               kBackdropZ = 2, kExplanationZ = 2, kBannerZ = 12, kTimeUpTextZ = 13, kTapZ = 14;
-constexpr uint8_t kDimmed = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 bool playing() { return gameState().getGameState() == GameStatePlaying; }
@@ -321,12 +320,7 @@ void CON_GamePlay::remove(eng::Sprite*& node) {
     node = nullptr;
 }
 
-void CON_GamePlay::dimPauseButton() {
-    if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-        hud->m_pPauseBtn->setOpacity(kDimmed);
-        hud->m_pPauseBtn->setEnabled(false);
-    }
-}
+void CON_GamePlay::dimPauseButton() { m_pGameLayer->lockPauseButton(); }
 
 float CON_GamePlay::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
 

@@ -35,7 +35,6 @@ constexpr const char* kWrongSound = "Sound/Wrong Answer_WrongAnswer_1.mp3";
 constexpr float kPopStagger = 0.1f;
 constexpr float kShowRightAfter = 0.4f, kClearAfterRight = 1.0f, kClearAfterWrong = 1.6f, kFadeOutTime = 0.5f;
 constexpr float kEndAfter = 0.8f;
-constexpr uint8_t kDimmedPause = 150;
 
 // The places of 3, 4 and 5 options before shuffling.
 constexpr eng::Vec2 kPlaces3[] = {{190, 750}, {449, 750}, {320, 530}};
@@ -185,11 +184,7 @@ void Largest_GamePlayManager::OnUpdateFrame(float dt) {
     if (m_TimeBar.full())
         disableOptions();
     if (m_iLives == 0) {
-        QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-        if (hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
     }
     if (!second)
         return;

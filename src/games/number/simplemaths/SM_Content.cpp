@@ -6,7 +6,6 @@
 
 #include "shell/Json.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -15,15 +14,6 @@
 namespace quibbet::simplemaths {
 
 namespace {
-
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return std::stoi(name);
-}
 
 // A question as the pool keeps it: [id, (unused), layout, text, answer]. A question whose text or answer
 // is not a text is left out, so that every question kept can be shown and answered.
@@ -101,7 +91,7 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
     if (const json::Value t = (*segments)["GameTime"]; t.isNumber() && t.asDouble() > 0)
         c.gameSeconds = static_cast<float>(t.asDouble());
     for (const auto& [name, value] : segments->root().members()) {
-        std::optional<int> s = number(name);
+        std::optional<int> s = json::memberNumber(name);
         if (!s || !value.isObject() || c.segments.count(*s))
             continue;
         auto& lists = c.segments[*s];
@@ -134,7 +124,7 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
         for (const auto& [name, value] : file->root().members()) {
             if (name.size() < 2 || name[0] != kOperations[op] || !value.isArray())
                 continue;
-            std::optional<int> level = number(name.substr(1));
+            std::optional<int> level = json::memberNumber(name.substr(1));
             if (!level || c.pools[o].count(*level))
                 continue;
             auto& pool = c.pools[o][*level];

@@ -7,22 +7,10 @@
 #include "shell/Json.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace quibbet::errors {
 
 namespace {
-
-// A member name made of digits only, as a number.
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return static_cast<int>(std::strtol(name.c_str(), nullptr, 10));
-}
 
 Errors_Item item(const json::Value& v) {
     Errors_Item it;
@@ -68,7 +56,7 @@ std::optional<Errors_Content> Errors_Content::load(std::string* failed, bool wit
     if (const json::Value& r = (*content)["Rounds"]; r.isArray() && r.size() > 0)
         c.rounds = r[0].asInt();
     for (const auto& [name, value] : content->root().members()) {
-        std::optional<int> d = number(name);
+        std::optional<int> d = json::memberNumber(name);
         if (!d || !value.isArray() || c.pools.count(*d))
             continue;
         auto& pool = c.pools[*d];
@@ -82,7 +70,7 @@ std::optional<Errors_Content> Errors_Content::load(std::string* failed, bool wit
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
     for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = number(name); s && value.isObject())
+        if (std::optional<int> s = json::memberNumber(name); s && value.isObject())
             c.segments.emplace(*s, value["Difficultly"].intList());
     return c;
 }

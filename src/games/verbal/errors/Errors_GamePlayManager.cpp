@@ -34,7 +34,6 @@ constexpr eng::Vec2 kSentenceAt{320, 850}, kBackdropAt{320, 930};
 constexpr eng::Size kSentenceBox{576, 300};
 constexpr float kBackdropScale = 10, kOptionTop = 517, kOptionStep = 130, kOptionStagger = 0.17f;
 constexpr int kBackdropZ = -1, kTimeBarZ = 1, kCounterZ = 2, kScoreZ = 3, kBurstZ = 2, kSentenceZ = 3;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -254,11 +253,8 @@ void Errors_GamePlayManager::AnsweredRight() {
     // One end per round: a tap and the time-out never both end it.
     if (!m_bRoundOpen)
         return;
-    QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-    if (m_iRoundNumber == m_iTotalRounds && hud && hud->m_pPauseBtn) {
-        hud->m_pPauseBtn->setOpacity(kDimmedPause);
-        hud->m_pPauseBtn->setEnabled(false);
-    }
+    if (m_iRoundNumber == m_iTotalRounds)
+        m_pGameLayer->lockPauseButton();
     m_bRoundOpen = false;
     for (const auto& o : m_pOptionObjects)
         o->button()->setEnabled(false);

@@ -14,19 +14,7 @@
 namespace quibbet::errors {
 
 std::vector<int> Errors_Round::difficulties(const std::vector<int>& list, int rounds) {
-    std::vector<int> out;
-    if (list.empty())
-        return out;
-    size_t j = 0;
-    for (int r = 0; r < rounds; ++r) {
-        out.push_back(list[j]);
-        if (j + 1 < list.size())
-            ++j;
-        else if (list.size() >= 2)
-            j = list.size() - 2;
-        // A list of one entry stays on it.
-    }
-    return out;
+    return kit::walkList(list, rounds);
 }
 
 std::optional<Errors_Round> Errors_Round::fromReadPositions(const Errors_Content& content, int segment,

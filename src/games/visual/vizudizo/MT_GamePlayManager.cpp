@@ -11,7 +11,6 @@
 #include "games/kit/RoundDocument.h"
 
 #include "frame/QB_HudLayer.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -49,7 +48,7 @@ constexpr eng::Vec2 kOverlayLift{0, 5};
 constexpr float kOverlayScale = 0.85f;
 
 constexpr eng::Color3B kRightColour{2, 144, 0}, kWrongColour{254, 57, 57};
-constexpr uint8_t kCircleOpacity = 240, kFadedOption = 30, kDimmedPause = 150;
+constexpr uint8_t kCircleOpacity = 240, kFadedOption = 30;
 constexpr float kWrongTickScale = 0.7f, kCircleStep = 0.15f;
 constexpr float kCircleScales[] = {0.9f, 0.7f, 0.8f};
 constexpr float kFeedback = 0.6f, kClearAfter = 0.45f;
@@ -273,11 +272,7 @@ void MT_GamePlayManager::setTimer() {
 void MT_GamePlayManager::lifeBonusAndEnd() {
     if (!m_Ending.begin())
         return;
-    m_iLifeBonusAdded = kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore);
-    if (m_iLives >= 1 && me_eiCurrentScore >= 1) {
-        me_eiCurrentScore += m_iLifeBonusAdded;
-        StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
-    }
+    m_iLifeBonusAdded = kit::payLifeBonus(m_vLifeBonus, m_iLives);
     m_pGameLayer->runAction(eng::sequence(eng::call([this] { onGameOver(); })));
 }
 
@@ -459,11 +454,8 @@ void MT_GamePlayManager::OnButtonClicked(int index, bool isRight) {
         postEventAnalyticsForContent(0);
         --m_iLives;
         m_Hearts.show(m_iLives);
-        QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-        if (m_iLives == 0 && hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        if (m_iLives == 0)
+            m_pGameLayer->lockPauseButton();
         playEffect(kWrongSound);
     }
     AnserAnimation(index, isRight);

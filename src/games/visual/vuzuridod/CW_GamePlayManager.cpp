@@ -29,7 +29,6 @@ constexpr const char* kRightSound = "Sound/clockWise/3877580_Cut2_RightAttempt_1
 constexpr const char* kWrongSound = "Sound/clockWise/22653 bounce dumb click-full_WrongAnswer_1.mp3";
 constexpr int kScoreZ = 10, kBurstZ = 10, kHeartZ = 7;
 constexpr float kScoreSize = 42.624f;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -392,13 +391,7 @@ void CW_GamePlayManager::auto_Validate() {
         endGame();
 }
 
-void CW_GamePlayManager::dimPauseButton() {
-    QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
-    if (hud && hud->m_pPauseBtn) {
-        hud->m_pPauseBtn->setOpacity(kDimmedPause);
-        hud->m_pPauseBtn->setEnabled(false);
-    }
-}
+void CW_GamePlayManager::dimPauseButton() { m_pGameLayer->lockPauseButton(); }
 
 void CW_GamePlayManager::endLevel() {
     // Once, from the first level to the second.

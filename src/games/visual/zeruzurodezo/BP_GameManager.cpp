@@ -56,7 +56,6 @@ constexpr float kFeedbackY = 501, kEllipseScale = 0.8f;
 constexpr int kEllipseZ = 10, kTickZ = 100;
 constexpr float kTickStep = 0.2f, kRightHold = 0.6f, kWrongHold = 1.0f;
 constexpr float kVibrateSeconds = 0.2f;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 // How many read positions the local progress document holds, as stored.
@@ -219,10 +218,7 @@ void BP_GameManager::OnUpdateFrame(float dt) {
         return;
     }
     if (m_iLives == 0)
-        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
     if (!m_bTimerRunning)
         return;
     const bool second = m_Clock.tick(dt);

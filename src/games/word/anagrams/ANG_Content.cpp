@@ -15,15 +15,6 @@ namespace quibbet::anagrams {
 
 namespace {
 
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return std::stoi(name);
-}
-
 ANG_Entry entry(const json::Value& v) {
     ANG_Entry e;
     if (!v.isArray())
@@ -58,7 +49,7 @@ std::optional<ANG_Content> ANG_Content::load(std::string* failed, int segment, b
     if (segments && segments->root().isObject()) {
         eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
         for (const auto& [name, value] : segments->root().members())
-            if (std::optional<int> s = number(name); s && value.isObject() && !c.segments.count(*s))
+            if (std::optional<int> s = json::memberNumber(name); s && value.isObject() && !c.segments.count(*s))
                 c.segments.emplace(*s, value["Difficultly"].intList());
     } else if (needSegments) {
         return fail(kSegmentFile);

@@ -38,7 +38,6 @@ constexpr float kBandScaleX = 10, kBandScaleY = 4;
 constexpr eng::Color3B kTypeColour{118, 118, 118};
 constexpr float kFirstSlotY = 602.08f, kSlotStep = 130;
 constexpr int kBandZ = -1, kTypeZ = 1, kWordZ = 4, kTimeBarZ = 1, kScoreZ = 2, kBurstZ = 1, kHeartZ = 200;
-constexpr uint8_t kDimmedPause = 150;
 
 GameStateManager& gameState() { return *GameStateManager::getInstance(); }
 
@@ -421,10 +420,7 @@ void WD_GameManager::OnUpdateFrame(float dt) {
         }
     }
     if (m_iLives == 0)
-        if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr(); hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        m_pGameLayer->lockPauseButton();
 }
 
 void WD_GameManager::setTimer() {

@@ -7,22 +7,10 @@
 #include "shell/Json.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace quibbet::grow {
 
 namespace {
-
-// A member name made of digits only, as a number.
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return static_cast<int>(std::strtol(name.c_str(), nullptr, 10));
-}
 
 std::vector<int> ints(const json::Value& v) {
     std::vector<int> out;
@@ -50,7 +38,7 @@ Grow_Pool readPool(const json::Document& doc) {
     const int levels = doc["TotalDiffObjects"].isInt() ? std::max(0, doc["TotalDiffObjects"].asInt())
                                                        : static_cast<int>(totals.size());
     for (const auto& [name, value] : doc.root().members())
-        if (std::optional<int> d = number(name); d && value.isArray() && !p.seeds.count(*d))
+        if (std::optional<int> d = json::memberNumber(name); d && value.isArray() && !p.seeds.count(*d))
             p.seeds.emplace(*d, value.stringList());
     for (int d = 1; d <= levels; ++d) {
         auto it = p.seeds.find(d);
@@ -114,7 +102,7 @@ std::optional<Grow_Content> Grow_Content::load(std::string* failed, bool forCrea
         c.bonusTwo = rows((*score)["2LBonus"]);
         c.bonusThree = rows((*score)["3LBonus"]);
         for (const auto& [name, value] : score->root().members())
-            if (std::optional<int> d = number(name); d && value.isObject() && !c.points.count(*d))
+            if (std::optional<int> d = json::memberNumber(name); d && value.isObject() && !c.points.count(*d))
                 c.points[*d] = {value["2Letter"].isInt(), value["3Letter"].isInt(), value["2Letter"].asInt(),
                                 value["3Letter"].asInt()};
     }
@@ -125,7 +113,7 @@ std::optional<Grow_Content> Grow_Content::load(std::string* failed, bool forCrea
     if ((*segments)["GameTime"].isNumber())
         c.periodSeconds = static_cast<float>((*segments)["GameTime"].asDouble());
     for (const auto& [name, value] : segments->root().members()) {
-        std::optional<int> s = number(name);
+        std::optional<int> s = json::memberNumber(name);
         if (!s || !value.isArray() || c.segments.count(*s))
             continue;
         auto& periods = c.segments[*s];

@@ -6,21 +6,9 @@
 
 #include "shell/Json.h"
 
-#include <cctype>
-#include <cstdlib>
-
 namespace quibbet::rizero {
 
 namespace {
-
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return static_cast<int>(std::strtol(name.c_str(), nullptr, 10));
-}
 
 // Element 0 the id, 2 the span; every other element is a text, in order.
 SN_Item item(const json::Value& v) {
@@ -62,7 +50,7 @@ std::optional<SN_Content> SN_Content::load(std::string* failed) {
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
     for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = number(name); s && value.isObject())
+        if (std::optional<int> s = json::memberNumber(name); s && value.isObject())
             c.segments.emplace(*s, value["Difficulty"].intList());
 
     auto content = json::readPackaged(kContentFile, true);
@@ -70,7 +58,7 @@ std::optional<SN_Content> SN_Content::load(std::string* failed) {
         return fail(kContentFile);
     c.totalQuestions = (*content)["TotalQuestions"].intList();
     for (const auto& [name, value] : content->root().members()) {
-        std::optional<int> d = number(name);
+        std::optional<int> d = json::memberNumber(name);
         if (!d || !value.isArray() || c.pools.count(*d))
             continue;
         auto& pool = c.pools[*d];

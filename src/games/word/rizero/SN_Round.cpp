@@ -32,20 +32,7 @@ std::optional<int> segmentNumber(const std::string& text) {
 
 } // namespace
 
-std::vector<int> SN_Round::difficulties(const std::vector<int>& list) {
-    std::vector<int> out;
-    if (list.empty())
-        return out;
-    size_t k = 0;
-    for (int s = 0; s < kSentences; ++s) {
-        out.push_back(list[k]);
-        if (k + 1 < list.size())
-            ++k;
-        else if (list.size() >= 2)
-            k = list.size() - 2;
-    }
-    return out;
-}
+std::vector<int> SN_Round::difficulties(const std::vector<int>& list) { return kit::walkList(list, kSentences); }
 
 std::optional<SN_Round> SN_Round::fromReadPositions(const SN_Content& content, int segment,
                                                     std::vector<int> positions) {

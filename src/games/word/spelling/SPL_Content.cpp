@@ -8,21 +8,10 @@
 #include "engine/Platform.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace quibbet::spelling {
 
 namespace {
-
-std::optional<int> number(const std::string& name) {
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    for (char c : name)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return static_cast<int>(std::strtol(name.c_str(), nullptr, 10));
-}
 
 // Element 0 the id, 2 the answer type, 3 the words; every other element is a text, in order.
 SPL_Item item(const json::Value& v) {
@@ -82,7 +71,7 @@ bool SPL_Content::read(File file, std::string* failed) {
         gameTime = (*content)["GameTime"].asInt();
         pools.clear();
         for (const auto& [name, value] : content->root().members()) {
-            std::optional<int> d = number(name);
+            std::optional<int> d = json::memberNumber(name);
             if (!d || !value.isArray() || pools.count(*d))
                 continue;
             auto& pool = pools[*d];
@@ -100,7 +89,7 @@ bool SPL_Content::read(File file, std::string* failed) {
             return fail(kSegmentFile);
         segments.clear();
         for (const auto& [name, value] : doc->root().members())
-            if (std::optional<int> s = number(name); s && value.isObject())
+            if (std::optional<int> s = json::memberNumber(name); s && value.isObject())
                 segments.emplace(*s, value["Difficulty"].intList());
         return true;
     }

@@ -10,7 +10,6 @@
 
 #include "frame/QB_HudLayer.h"
 #include "progress/DataMapping.h"
-#include "progress/StatsManager.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -38,7 +37,6 @@ constexpr int kTimeBarZ = 1, kScoreZ = 2, kBurstZ = 10, kHeartZ = 200, kHeartSlo
 constexpr int kBuiltLives = 3; // the hearts that a wrong answer updates, and the life bonus's count
 constexpr int kStepBack = 4;   // past the last question the last four repeat
 constexpr int kNoBlank = 520;
-constexpr uint8_t kDimmedPause = 150;
 constexpr float kPopIn = 0.18f, kStagger = 0.1f, kSettle = 0.1f;
 constexpr float kFadeOut = 0.08f, kShrink = 0.12f;
 
@@ -287,11 +285,8 @@ void SPL_GamePlayManager::Answer(int tag) {
         wrongAnswerSoud();
         changeLifecolor();
         postEventAnalyticsForContent(0);
-        QB_HudLayer* hud = m_pLayer->getHudLayerPtr();
-        if (m_iLives == 0 && hud && hud->m_pPauseBtn) {
-            hud->m_pPauseBtn->setOpacity(kDimmedPause);
-            hud->m_pPauseBtn->setEnabled(false);
-        }
+        if (m_iLives == 0)
+            m_pLayer->lockPauseButton();
         tapped->button()->setColor(me_eWrongAnsColor);
         tapped->whiteLetters();
         runOnLayer({eng::delay(kWrongReveal), eng::call([this, tag] { showCorrect_Answer(tag); }),
@@ -375,11 +370,7 @@ void SPL_GamePlayManager::setScore() { m_Score.award(kit::tableAt(m_vPoints, m_i
 void SPL_GamePlayManager::gameOver() {
     if (!m_Ending.begin())
         return;
-    if (m_iLives >= 1 && me_eiCurrentScore >= 1) {
-        const int bonus = kit::tableAt(m_vLifeBonus, kBuiltLives - m_iLives);
-        me_eiCurrentScore += bonus;
-        StatsManager::getInstance()->updateScoreForEachGame(bonus, me_eiCurrentScore);
-    }
+    kit::payLifeBonus(m_vLifeBonus, kBuiltLives, m_iLives);
     postEventAnalyticsForGameCompletion(ET_GAME_COMPLETED);
     postEventAnalyticsForGameCompletion(ET_PROGRESSION_SUCCESS);
     postEventAnalyticsForGameCompletion(ET_GAME_SCORE);

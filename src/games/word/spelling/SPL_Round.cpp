@@ -15,19 +15,7 @@
 namespace quibbet::spelling {
 
 std::vector<int> SPL_Round::twoPlayerDifficulties(const std::vector<int>& list) {
-    std::vector<int> out;
-    if (list.empty())
-        return out;
-    size_t i = 0;
-    for (int k = 0; k < kTwoPlayerQuestions; ++k) {
-        out.push_back(list[i]);
-        if (i + 1 < list.size())
-            ++i;
-        else if (list.size() >= 2)
-            i = list.size() - 2;
-        // A list of one entry stays on it.
-    }
-    return out;
+    return kit::walkList(list, kTwoPlayerQuestions);
 }
 
 std::optional<SPL_Round> SPL_Round::fromReadPositions(const SPL_Content& content, int segment,

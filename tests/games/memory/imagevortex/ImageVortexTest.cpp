@@ -25,22 +25,15 @@ const std::string kScoreName = "Jsons/ImageVortex/ImageVortex_ScoreJSON.json";
 
 class ImageVortexTest : public GameTest {
 protected:
-    static IV_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<IV_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<IV_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static IV_GamePlayManager* manager() { return runningManager<IV_GamePlayManager>(); }
     /// Runs until a board is dealt and can be tapped; false when none comes (the game ended).
     bool waitForBoard() {
-        for (int i = 0; i < 600; ++i) {
-            IV_GamePlayManager* m = manager();
-            if (!m)
-                return false;
-            if (!m->board().empty() && m->board().back()->touchable() && m->board().back()->newest() == 1)
-                return true;
-            frames(1);
-        }
-        return false;
+        const auto ready = [] {
+            const auto& board = manager()->board();
+            return !board.empty() && board.back()->touchable() && board.back()->newest() == 1;
+        };
+        return framesUntil(
+            ready, [] { return !manager(); }, 600);
     }
     /// Taps the new picture, or the oldest one, at its cell.
     void answer(bool right) {

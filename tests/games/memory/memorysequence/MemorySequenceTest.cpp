@@ -21,11 +21,7 @@ const std::string kMemorySequenceFixture = std::string(QB_TESTS_DIR) + "/games/m
 
 class MemorySequenceTest : public GameTest {
 protected:
-    static MSQ_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<MSQ_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<MSQ_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static MSQ_GamePlayManager* manager() { return runningManager<MSQ_GamePlayManager>(); }
     static bool allHidden() {
         const auto& tiles = manager()->tiles();
         return !tiles.empty() &&
@@ -33,14 +29,7 @@ protected:
     }
     /// Waits until every tile of the round has hidden its number (at most `wait` seconds).
     bool waitForHidden(float wait = 6) {
-        for (int i = 0; i < static_cast<int>(wait * 60); ++i) {
-            if (!manager())
-                return false;
-            if (allHidden())
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil([this] { return allHidden(); }, [] { return !manager(); }, static_cast<int>(wait * 60));
     }
     void tapNumber(int number) {
         if (!manager())

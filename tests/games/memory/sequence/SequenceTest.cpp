@@ -33,21 +33,11 @@ const std::string kSequenceFixture = std::string(QB_TESTS_DIR) + "/games/memory/
 
 class SequenceTest : public GameTest {
 protected:
-    static SQ_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<SQ_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<SQ_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static SQ_GamePlayManager* manager() { return runningManager<SQ_GamePlayManager>(); }
     /// Waits until the round's circles take taps (at most `wait` seconds).
     bool waitForTouch(float wait = 5) {
-        for (int i = 0; i < static_cast<int>(wait * 60); ++i) {
-            if (!manager())
-                return false;
-            if (manager()->touchEnabled())
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil([] { return manager()->touchEnabled(); }, [] { return !manager(); },
+                           static_cast<int>(wait * 60));
     }
     /// Taps the circle that shows `number` (the first untapped one).
     void tapNumber(int number) {

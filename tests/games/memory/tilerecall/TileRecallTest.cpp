@@ -23,11 +23,7 @@ const std::string kTilesFixture = std::string(QB_TESTS_DIR) + "/games/memory/til
 
 class TileRecallTest : public GameTest {
 protected:
-    static TR_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<TR_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<TR_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static TR_GamePlayManager* manager() { return runningManager<TR_GamePlayManager>(); }
     /// Runs frames until the board takes taps; false when the game ended first.
     bool waitForTaps() {
         for (int i = 0; i < 600; ++i) {

@@ -23,11 +23,7 @@ const std::string kFixture = std::string(QB_TESTS_DIR) + "/games/memory/zozarevi
 
 namespace {
 
-TT_GamePlayManager* manager() {
-    auto* scene = dynamic_cast<TT_GameScene*>(eng::Director::get().runningScene());
-    auto* layer = scene ? dynamic_cast<TT_GameLayer*>(scene->gameLayer()) : nullptr;
-    return layer ? layer->getGamePlayManager() : nullptr;
-}
+TT_GamePlayManager* manager() { return runningManager<TT_GamePlayManager>(); }
 
 bool tilesOpen(const TT_GamePlayManager* m) {
     if (!m || m->tiles().empty())

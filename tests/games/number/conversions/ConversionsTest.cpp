@@ -32,10 +32,7 @@ const std::string kConversionsFixture = std::string(QB_TESTS_DIR) + "/games/numb
 
 class ConversionsTest : public GameTest {
 protected:
-    static CON_GameLayer* layer() {
-        auto* scene = dynamic_cast<CON_GameScene*>(eng::Director::get().runningScene());
-        return scene ? dynamic_cast<CON_GameLayer*>(scene->gameLayer()) : nullptr;
-    }
+    static CON_GameLayer* layer() { return runningLayer<CON_GameLayer>(); }
     static CON_GamePlay* manager() { return layer() ? layer()->getGamePlayMngr() : nullptr; }
     void touch(const char* phase, eng::Vec2 at) {
         send(std::string(R"({"do":"touch","phase":")") + phase + R"(","x":)" + std::to_string(at.x) + R"(,"y":)" +
@@ -44,12 +41,8 @@ protected:
     bool over() { return !calls("onGameOver").empty() || !manager(); }
     /// Waits until a tile can be dragged, or a tap continues, or the game is over.
     bool waitForTile(float limit = 12) {
-        for (int i = 0; i < static_cast<int>(limit * 60) && !over(); ++i) {
-            if (manager()->m_bTouchEnabled)
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil([] { return manager()->m_bTouchEnabled; }, [this] { return over(); },
+                           static_cast<int>(limit * 60));
     }
     static float tileTop() { return manager()->waitingTile()->boundingBox().maxY(); }
     /// Carries the waiting tile up from the bar until its top reaches `top`, moving 10 units a step; lets go

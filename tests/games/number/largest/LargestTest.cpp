@@ -23,25 +23,17 @@ const std::string kLargestFixture = std::string(QB_TESTS_DIR) + "/games/number/l
 
 class LargestTest : public GameTest {
 protected:
-    static Largest_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<Largest_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<Largest_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static Largest_GamePlayManager* manager() { return runningManager<Largest_GamePlayManager>(); }
     /// Runs frames until the options of a question have popped in and take taps; false when the game ended.
     bool waitForOptions() {
-        for (int i = 0; i < 600; ++i) {
-            Largest_GamePlayManager* m = manager();
-            if (!m)
-                return false;
-            const auto& os = m->options();
-            if (!os.empty() && state() == 1 && std::all_of(os.begin(), os.end(), [](const auto& o) {
-                    return o->button()->isEnabled() && o->button()->scaleX() > 0.95f && !o->highlight()->isVisible();
-                }))
-                return true;
-            frames(1);
-        }
-        return false;
+        const auto ready = [this] {
+            const auto& os = manager()->options();
+            return !os.empty() && state() == 1 && std::all_of(os.begin(), os.end(), [](const auto& o) {
+                return o->button()->isEnabled() && o->button()->scaleX() > 0.95f && !o->highlight()->isVisible();
+            });
+        };
+        return framesUntil(
+            ready, [] { return !manager(); }, 600);
     }
     void tapOption(size_t i) {
         CMenuItemImage* b = manager()->options()[i]->button();

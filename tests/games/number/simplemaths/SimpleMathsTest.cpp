@@ -22,10 +22,7 @@ const std::string kSimpleMathsFixture = std::string(QB_TESTS_DIR) + "/games/numb
 
 class SimpleMathsTest : public GameTest {
 protected:
-    static SM_GameLayer* layer() {
-        auto* scene = dynamic_cast<SM_GameScene*>(eng::Director::get().runningScene());
-        return scene ? dynamic_cast<SM_GameLayer*>(scene->gameLayer()) : nullptr;
-    }
+    static SM_GameLayer* layer() { return runningLayer<SM_GameLayer>(); }
     static SM_GamePlayManager* manager() { return layer() ? layer()->getGameManagerPtr() : nullptr; }
     static SM_KeyBoardManager* keypad() { return layer() ? layer()->getKeyboardManagerPtr() : nullptr; }
     void press(const std::string& key) {

@@ -23,11 +23,7 @@ const std::string kFixture = std::string(QB_TESTS_DIR) + "/games/verbal/analogy/
 
 class AnalogyTest : public GameTest {
 protected:
-    static AN_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<AN_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<AN_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static AN_GamePlayManager* manager() { return runningManager<AN_GamePlayManager>(); }
     /// What the player taps for an option: the label of a word, the picture of a picture option.
     static std::string onScreen(const AN_Question& q, const std::string& option) {
         if (q.type == "N")

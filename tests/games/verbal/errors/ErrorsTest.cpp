@@ -22,11 +22,7 @@ const std::string kErrorsFixture = std::string(QB_TESTS_DIR) + "/games/verbal/er
 
 class ErrorsTest : public GameTest {
 protected:
-    static Errors_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<Errors_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<Errors_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static Errors_GamePlayManager* manager() { return runningManager<Errors_GamePlayManager>(); }
     /// Waits for the words to grow, then taps the wrong word of the sentence (the right answer) or another.
     void answer(bool right) {
         seconds(0.7f);

@@ -23,11 +23,7 @@ const std::string kOddFixture = std::string(QB_TESTS_DIR) + "/games/verbal/oddon
 
 class OddOneOutTest : public GameTest {
 protected:
-    static VO_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<VO_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<VO_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static VO_GamePlayManager* manager() { return runningManager<VO_GamePlayManager>(); }
     static const VO_Question& current() { return manager()->questions()[size_t(manager()->questionIndex())]; }
     /// What the player sees of an option: its upper-cased word, or its picture's file.
     static std::string onScreen(const VO_Question& q, const std::string& option) {

@@ -23,11 +23,7 @@ const std::string kScFixture = std::string(QB_TESTS_DIR) + "/games/verbal/series
 
 class SeriesCompletionTest : public GameTest {
 protected:
-    static SC_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<SC_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<SC_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static SC_GamePlayManager* manager() { return runningManager<SC_GamePlayManager>(); }
     /// Waits for the options to appear, then taps the right one or a wrong one where its button stands.
     SC_Question answer(bool right) {
         seconds(0.7f);

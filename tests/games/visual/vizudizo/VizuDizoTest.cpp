@@ -21,21 +21,10 @@ const std::string kMindTurnFixture = std::string(QB_TESTS_DIR) + "/games/visual/
 
 class VizuDizoTest : public GameTest {
 protected:
-    static MT_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<MT_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<MT_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static MT_GamePlayManager* manager() { return runningManager<MT_GamePlayManager>(); }
     /// Runs frames until the options take taps; false when the game ended first.
     bool waitForOptions() {
-        for (int i = 0; i < 600; ++i) {
-            if (!manager())
-                return false;
-            if (manager()->answerable())
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil([] { return manager()->answerable(); }, [] { return !manager(); }, 600);
     }
     int option(bool right) {
         const auto& o = manager()->options();

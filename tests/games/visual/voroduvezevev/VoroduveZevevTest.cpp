@@ -27,21 +27,12 @@ const std::string kGridsFixture = std::string(QB_TESTS_DIR) + "/games/visual/vor
 class VoroduveZevevTest : public GameTest {
 protected:
     static RG_GameScene* scene() { return dynamic_cast<RG_GameScene*>(eng::Director::get().runningScene()); }
-    static RG_GamePlayManager* manager() {
-        auto* layer = scene() ? dynamic_cast<RG_GameLayer*>(scene()->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static RG_GamePlayManager* manager() { return runningManager<RG_GamePlayManager>(); }
     static QB_HudLayer* hud() { return scene() ? scene()->hudLayer() : nullptr; }
     /// Runs frames until the cells take taps; false when the game ended first.
     bool waitForAnswer() {
-        for (int i = 0; i < 900; ++i) {
-            if (!manager())
-                return false;
-            if (!manager()->answerShowing() && state() == 1)
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil([this] { return !manager()->answerShowing() && state() == 1; }, [] { return !manager(); },
+                           900);
     }
     /// Taps a cell where it stands on screen, whatever the board's turn.
     void tapCell(int index) {

@@ -25,11 +25,7 @@ const std::string kFixture = std::string(QB_TESTS_DIR) + "/games/visual/vuzurido
 
 namespace {
 
-CW_GamePlayManager* manager() {
-    auto* scene = dynamic_cast<CW_GameScene*>(eng::Director::get().runningScene());
-    auto* layer = scene ? dynamic_cast<CW_GameLayer*>(scene->gameLayer()) : nullptr;
-    return layer ? layer->getGamePlayManager() : nullptr;
-}
+CW_GamePlayManager* manager() { return runningManager<CW_GamePlayManager>(); }
 
 // The fixture's level 2 with one level 1 of the caller's.
 std::string withLevelOne(const std::string& level) {

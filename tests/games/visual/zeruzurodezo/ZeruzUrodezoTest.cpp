@@ -24,11 +24,7 @@ const std::string kPyramidFixture = std::string(QB_TESTS_DIR) + "/games/visual/z
 
 class ZeruzUrodezoTest : public GameTest {
 protected:
-    static BP_GameManager* manager() {
-        auto* scene = dynamic_cast<BP_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<BP_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGamePlayManager() : nullptr;
-    }
+    static BP_GameManager* manager() { return runningManager<BP_GameManager>(); }
     /// The view with this tag (0 the right one), or null.
     static BP_GameObject* view(int tag) {
         for (const auto& v : manager()->options())
@@ -38,14 +34,8 @@ protected:
     }
     /// Runs frames until the views take taps; false when the game ended first.
     bool waitForTaps() {
-        for (int i = 0; i < 900; ++i) {
-            if (!manager() || calls("onGameOver").size() > games_)
-                return false;
-            if (view(0) && view(0)->m_pButton->isEnabled())
-                return true;
-            frames(1);
-        }
-        return false;
+        return framesUntil([] { return view(0) && view(0)->m_pButton->isEnabled(); },
+                           [this] { return !manager() || calls("onGameOver").size() > games_; }, 900);
     }
     /// Taps a view where it stands on screen.
     void tapView(int tag) {

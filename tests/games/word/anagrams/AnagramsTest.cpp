@@ -30,10 +30,7 @@ const std::string kAnagramsFixture = std::string(QB_TESTS_DIR) + "/games/word/an
 
 class AnagramsTest : public GameTest {
 protected:
-    static ANG_GameLayer* layer() {
-        auto* scene = dynamic_cast<ANG_GameScene*>(eng::Director::get().runningScene());
-        return scene ? dynamic_cast<ANG_GameLayer*>(scene->gameLayer()) : nullptr;
-    }
+    static ANG_GameLayer* layer() { return runningLayer<ANG_GameLayer>(); }
     static ANG_GamePlayManager* manager() { return layer() ? layer()->getGameManagerPtr() : nullptr; }
     static ANG_KeyBoardManager* keyboard() { return layer() ? layer()->getKeyboardManagerPtr() : nullptr; }
     static eng::Vec2 key(int index) {

@@ -25,11 +25,7 @@ const std::string kDazoZuzFixture = std::string(QB_TESTS_DIR) + "/games/word/daz
 
 class DazoZuzTest : public GameTest {
 protected:
-    static WD_GameManager* manager() {
-        auto* scene = dynamic_cast<WD_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<WD_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static WD_GameManager* manager() { return runningManager<WD_GameManager>(); }
     /// Waits for the buttons to stand, then taps the right one or the first wrong one. False once the game is
     /// over.
     bool answer(bool right) {

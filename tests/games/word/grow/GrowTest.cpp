@@ -23,11 +23,7 @@ const std::string kFixture = std::string(QB_TESTS_DIR) + "/games/word/grow/fixtu
 
 class GrowTest : public GameTest {
 protected:
-    static Grow_GamePlayManager* manager() {
-        auto* scene = dynamic_cast<Grow_GameScene*>(eng::Director::get().runningScene());
-        auto* layer = scene ? dynamic_cast<Grow_GameLayer*>(scene->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static Grow_GamePlayManager* manager() { return runningManager<Grow_GamePlayManager>(); }
     static eng::Vec2 key(char letter) {
         static const std::map<char, eng::Vec2> keys = [] {
             std::map<char, eng::Vec2> k;

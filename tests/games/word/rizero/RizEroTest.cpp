@@ -24,10 +24,7 @@ const std::string kRizEroFixture = std::string(QB_TESTS_DIR) + "/games/word/rize
 class RizEroTest : public GameTest {
 protected:
     static SN_GameScene* scene() { return dynamic_cast<SN_GameScene*>(eng::Director::get().runningScene()); }
-    static SN_GamePlayManager* manager() {
-        auto* layer = scene() ? dynamic_cast<SN_GameLayer*>(scene()->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static SN_GamePlayManager* manager() { return runningManager<SN_GamePlayManager>(); }
     /// Launches, then opens the game's scene as the game-id switch would, and runs through the countdown.
     void begin(bool multiplayer = false) {
         send(R"({"do":"launch"})");

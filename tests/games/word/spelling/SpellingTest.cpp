@@ -28,10 +28,7 @@ const std::string kSpellingFixture = std::string(QB_TESTS_DIR) + "/games/word/sp
 class SpellingTest : public GameTest {
 protected:
     static SPL_GameScene* scene() { return dynamic_cast<SPL_GameScene*>(eng::Director::get().runningScene()); }
-    static SPL_GamePlayManager* manager() {
-        auto* layer = scene() ? dynamic_cast<SPL_GameLayer*>(scene()->gameLayer()) : nullptr;
-        return layer ? layer->getGameManagerPtr() : nullptr;
-    }
+    static SPL_GamePlayManager* manager() { return runningManager<SPL_GamePlayManager>(); }
     /// Waits for the two copies to grow, then taps the right one or the other.
     void answer(bool right, float after = 0.8f) {
         seconds(0.5f);
