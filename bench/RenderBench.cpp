@@ -26,6 +26,7 @@ void RenderSubmit(benchmark::State& state) {
         pictures.push_back(make<Texture>("submit" + std::to_string(i), std::move(p)));
     }
     std::vector<Ptr<Label>> labels;
+    labels.reserve(50);
     for (int i = 0; i < 50; ++i)
         labels.push_back(Label::create("Score " + std::to_string(i * 37), "fonts/Lato-Regular.ttf", 28));
     RenderQueue q;

@@ -43,7 +43,7 @@ constexpr float kListWidth = 640;
 
 // The details operation of the heads-up layer builds shape 11.
 const bool kRegistered =
-    (frame::setDetailsViewFactory([](std::function<void()> onClose, int segment, std::vector<int> points,
+    (frame::setDetailsViewFactory([](const std::function<void()>& onClose, int segment, std::vector<int> points,
                                      std::vector<std::vector<std::string>> details, std::vector<std::string> questions,
                                      std::vector<int> difficulty, int score) {
          return eng::Ptr<eng::Layer>(eng::make<DetailsView>(onClose, segment, std::move(points), std::move(details),
@@ -111,42 +111,63 @@ template <class... Data> std::function<eng::Ptr<DetailsViewObj>()> rowOf(const D
 }
 } // namespace
 
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VVVI B, VI L) { build(1, cb, rowOf(s, A, B, L)); }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VVVI B, VI L, VI D, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VVVI& B, const VI& L) {
+    build(1, cb, rowOf(s, A, B, L));
+}
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VVVI& B, const VI& L, const VI& D, int t) {
     build(2, cb, rowOf(s, A, B, L, D, t));
 }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VI B, VI L) { build(3, cb, rowOf(s, A, B, L)); }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VI B, VI L, VI D, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VI& B, const VI& L) {
+    build(3, cb, rowOf(s, A, B, L));
+}
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VI& B, const VI& L, const VI& D, int t) {
     build(4, cb, rowOf(s, A, B, L, D, t));
 }
-DetailsView::DetailsView(const Callback& cb, VI A, VI B, VI L, VS T) { build(5, cb, rowOf(A, B, L, T)); }
+DetailsView::DetailsView(const Callback& cb, const VI& A, const VI& B, const VI& L, const VS& T) {
+    build(5, cb, rowOf(A, B, L, T));
+}
 // The row of shape 6 counts its questions; the view always passes 0.
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VS B, VI L) { build(6, cb, rowOf(s, A, B, L, 0)); }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VS B, VI L, VI D, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VS& B, const VI& L) {
+    build(6, cb, rowOf(s, A, B, L, 0));
+}
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VS& B, const VI& L, const VI& D, int t) {
     build(7, cb, rowOf(s, A, B, L, D, t));
 }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VVI B, VI L) { build(8, cb, rowOf(s, A, B, L)); }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VVI B, VI L, VI D, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VVI& B, const VI& L) {
+    build(8, cb, rowOf(s, A, B, L));
+}
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VVI& B, const VI& L, const VI& D, int t) {
     build(9, cb, rowOf(s, A, B, L, D, t));
 }
-DetailsView::DetailsView(const Callback& cb, int s, VVD A, VVS B, VS L) { build(10, cb, rowOf(s, A, B, L)); }
+DetailsView::DetailsView(const Callback& cb, int s, const VVD& A, const VVS& B, const VS& L) {
+    build(10, cb, rowOf(s, A, B, L));
+}
 // Shape 11 reads none of its data: the list holds only the spacers.
-DetailsView::DetailsView(const Callback& cb, int, VI, VVS, VS, VI, int) { build(11, cb, nullptr); }
-DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int d, VI V) { build(12, cb, rowOf(s, a, w, d, V)); }
-DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int d, VI V, int t) {
+DetailsView::DetailsView(const Callback& cb, int, const VI&, const VVS&, const VS&, const VI&, int) {
+    build(11, cb, nullptr);
+}
+DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int d, const VI& V) {
+    build(12, cb, rowOf(s, a, w, d, V));
+}
+DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int d, const VI& V, int t) {
     build(13, cb, rowOf(s, a, w, d, V, t));
 }
-DetailsView::DetailsView(const Callback& cb, int s, int a, VI A, VVVI B, VI L) { build(14, cb, rowOf(s, a, A, B, L)); }
-DetailsView::DetailsView(const Callback& cb, int s, int a, VI A, VI B, int u, int v, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, int a, const VI& A, const VVVI& B, const VI& L) {
+    build(14, cb, rowOf(s, a, A, B, L));
+}
+DetailsView::DetailsView(const Callback& cb, int s, int a, const VI& A, const VI& B, int u, int v, int t) {
     build(15, cb, rowOf(s, a, A, B, u, v, t));
 }
-DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int k, VI H, VI D, VS T) {
+DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int k, const VI& H, const VI& D, const VS& T) {
     build(16, cb, rowOf(s, a, w, k, H, D, T));
 }
-DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int k, VI H, VI D, VS T, VI F, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, int a, int w, int k, const VI& H, const VI& D, const VS& T,
+                         const VI& F, int t) {
     build(17, cb, rowOf(s, a, w, k, H, D, T, F, t));
 }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VVVS B, VI L) { build(18, cb, rowOf(s, A, B, L)); }
-DetailsView::DetailsView(const Callback& cb, int s, VI A, VVVS B, VI L, VI D, int t) {
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VVVS& B, const VI& L) {
+    build(18, cb, rowOf(s, A, B, L));
+}
+DetailsView::DetailsView(const Callback& cb, int s, const VI& A, const VVVS& B, const VI& L, const VI& D, int t) {
     build(19, cb, rowOf(s, A, B, L, D, t));
 }

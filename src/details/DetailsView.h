@@ -23,25 +23,26 @@ public:
     using VVVS = DetailsViewObj::VVVS;
     using VVD = DetailsViewObj::VVD;
 
-    DetailsView(const Callback& onClose, int s, VI A, VVVI B, VI L);                                 // 1
-    DetailsView(const Callback& onClose, int s, VI A, VVVI B, VI L, VI D, int t);                    // 2
-    DetailsView(const Callback& onClose, int s, VI A, VI B, VI L);                                   // 3
-    DetailsView(const Callback& onClose, int s, VI A, VI B, VI L, VI D, int t);                      // 4
-    DetailsView(const Callback& onClose, VI A, VI B, VI L, VS T);                                    // 5
-    DetailsView(const Callback& onClose, int s, VI A, VS B, VI L);                                   // 6
-    DetailsView(const Callback& onClose, int s, VI A, VS B, VI L, VI D, int t);                      // 7
-    DetailsView(const Callback& onClose, int s, VI A, VVI B, VI L);                                  // 8
-    DetailsView(const Callback& onClose, int s, VI A, VVI B, VI L, VI D, int t);                     // 9
-    DetailsView(const Callback& onClose, int s, VVD A, VVS B, VS L);                                 // 10
-    DetailsView(const Callback& onClose, int s, VI A, VVS B, VS L, VI D, int t);                     // 11
-    DetailsView(const Callback& onClose, int s, int a, int w, int d, VI V);                          // 12
-    DetailsView(const Callback& onClose, int s, int a, int w, int d, VI V, int t);                   // 13
-    DetailsView(const Callback& onClose, int s, int a, VI A, VVVI B, VI L);                          // 14
-    DetailsView(const Callback& onClose, int s, int a, VI A, VI B, int u, int v, int t);             // 15
-    DetailsView(const Callback& onClose, int s, int a, int w, int k, VI H, VI D, VS T);              // 16
-    DetailsView(const Callback& onClose, int s, int a, int w, int k, VI H, VI D, VS T, VI F, int t); // 17
-    DetailsView(const Callback& onClose, int s, VI A, VVVS B, VI L);                                 // 18
-    DetailsView(const Callback& onClose, int s, VI A, VVVS B, VI L, VI D, int t);                    // 19
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVVI& B, const VI& L);                     // 1
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVVI& B, const VI& L, const VI& D, int t); // 2
+    DetailsView(const Callback& onClose, int s, const VI& A, const VI& B, const VI& L);                       // 3
+    DetailsView(const Callback& onClose, int s, const VI& A, const VI& B, const VI& L, const VI& D, int t);   // 4
+    DetailsView(const Callback& onClose, const VI& A, const VI& B, const VI& L, const VS& T);                 // 5
+    DetailsView(const Callback& onClose, int s, const VI& A, const VS& B, const VI& L);                       // 6
+    DetailsView(const Callback& onClose, int s, const VI& A, const VS& B, const VI& L, const VI& D, int t);   // 7
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVI& B, const VI& L);                      // 8
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVI& B, const VI& L, const VI& D, int t);  // 9
+    DetailsView(const Callback& onClose, int s, const VVD& A, const VVS& B, const VS& L);                     // 10
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVS& B, const VS& L, const VI& D, int t);  // 11
+    DetailsView(const Callback& onClose, int s, int a, int w, int d, const VI& V);                            // 12
+    DetailsView(const Callback& onClose, int s, int a, int w, int d, const VI& V, int t);                     // 13
+    DetailsView(const Callback& onClose, int s, int a, const VI& A, const VVVI& B, const VI& L);              // 14
+    DetailsView(const Callback& onClose, int s, int a, const VI& A, const VI& B, int u, int v, int t);        // 15
+    DetailsView(const Callback& onClose, int s, int a, int w, int k, const VI& H, const VI& D, const VS& T);  // 16
+    DetailsView(const Callback& onClose, int s, int a, int w, int k, const VI& H, const VI& D, const VS& T, const VI& F,
+                int t);                                                                                       // 17
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVVS& B, const VI& L);                     // 18
+    DetailsView(const Callback& onClose, int s, const VI& A, const VVVS& B, const VI& L, const VI& D, int t); // 19
     ~DetailsView() override;
 
     /// The close button: play goes on, then the callback (with none, the view stays).

@@ -264,7 +264,7 @@ float typedColumns(DetailsRowBuilder& b, int a, int w, int k, const std::vector<
 
 // --- The nineteen shapes ----------------------------------------------------------------------------------------
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVVI B, VI L) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVVI& B, const VI& L) {
     DetailsRowBuilder b(*this, 1);
     b.skillAndSegment(s);
     bool renamed = false;
@@ -272,7 +272,7 @@ DetailsViewObj::DetailsViewObj(int s, VI A, VVVI B, VI L) {
     threeColumns(b, "Difficulty", ints(L), renamed ? "QUES_ NO" : "Range", range, "SCORES", ints(A));
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVVI B, VI L, VI D, int t) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVVI& B, const VI& L, const VI& D, int t) {
     DetailsRowBuilder b(*this, 2);
     b.skillAndSegment(s);
     bool renamed = false;
@@ -281,20 +281,20 @@ DetailsViewObj::DetailsViewObj(int s, VI A, VVVI B, VI L, VI D, int t) {
     b.total(format(kTotalScore, t), end);
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VI B, VI L) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VI& B, const VI& L) {
     DetailsRowBuilder b(*this, 3);
     b.skillAndSegment(s);
     threeColumns(b, "Difficulty", ints(L), "Ques_No", ints(B), "SCORES", ints(A));
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VI B, VI L, VI D, int t) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VI& B, const VI& L, const VI& D, int t) {
     DetailsRowBuilder b(*this, 4);
     b.skillAndSegment(s);
     const float end = threeColumns(b, "Difficulty", ints(L), "Ques_No", flagged(ints(B), D), "SCORES", ints(A));
     b.total(format(kTotalScore, t), end);
 }
 
-DetailsViewObj::DetailsViewObj(VI A, VI B, VI L, VS T) {
+DetailsViewObj::DetailsViewObj(const VI& A, VI B, VI L, VS T) {
     DetailsRowBuilder b(*this, 5, false);
     // B tells which answers were right; an answer or length without its flag is shown empty.
     Entries answers, lengths, scores;
@@ -308,33 +308,33 @@ DetailsViewObj::DetailsViewObj(VI A, VI B, VI L, VS T) {
     b.total(format("Total Score = %d", me_eiCurrentScore), end);
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VS B, VI L, int n) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VS& B, const VI& L, int n) {
     DetailsRowBuilder b(*this, 6);
     b.info(format("TotaL QueS: %d", n), 4400).skillAndSegment(s);
     threeColumns(b, "Difficulty", ints(L), "Game_ID", texts(B), "SCORES", ints(A));
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VS B, VI L, VI D, int t) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VS& B, const VI& L, const VI& D, int t) {
     DetailsRowBuilder b(*this, 7);
     b.skillAndSegment(s);
     const float end = threeColumns(b, "Difficulty", ints(L), "Game_ID", flagged(texts(B), D), "SCORES", ints(A));
     b.total(format(kTotalScore, t), end - 30);
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVI B, VI L) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVI& B, const VI& L) {
     DetailsRowBuilder b(*this, 8);
     b.skillAndSegment(s);
     threeColumns(b, "Difficulty", ints(L), "Range", dashLists(B), "SCORES", ints(A));
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVI B, VI L, VI D, int t) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVI& B, const VI& L, const VI& D, int t) {
     DetailsRowBuilder b(*this, 9);
     b.skillAndSegment(s);
     const float end = threeColumns(b, "Difficulty", ints(L), "Range", flagged(dashLists(B), D), "SCORES", ints(A));
     b.total(format(kTotalScore, t), end);
 }
 
-DetailsViewObj::DetailsViewObj(int s, VVD A, VVS B, VS L) {
+DetailsViewObj::DetailsViewObj(int s, const VVD& A, const VVS& B, const VS& L) {
     DetailsRowBuilder b(*this, 10);
     b.skillAndSegment(s);
     Entries questions, calculations;
@@ -350,7 +350,7 @@ DetailsViewObj::DetailsViewObj(int s, VVD A, VVS B, VS L) {
     b.column(kColumnX[2], "Calculations", calculations);
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVS, VS L, VS, int t) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVS&, const VS& L, const VS&, int t) {
     DetailsRowBuilder b(*this, 11);
     b.skillAndSegment(s);
     threeColumns(b, "Difficulty", texts(L), "Ques_No", {}, "SCORES", {});
@@ -359,7 +359,7 @@ DetailsViewObj::DetailsViewObj(int s, VI A, VVS, VS L, VS, int t) {
     b.total(format(kTotalScore, t), end);
 }
 
-DetailsViewObj::DetailsViewObj(int s, int a, int w, int d, VI V) {
+DetailsViewObj::DetailsViewObj(int s, int a, int w, int d, const VI& V) {
     DetailsRowBuilder b(*this, 12);
     b.skillAndSegment(s).info(format("ATTEMPT TIME   %d", a), 1980).info(format("STARTS WITH    %d", w), 1920);
     b.column(kColumnX[0], "Diff", ints({d}));
@@ -367,7 +367,7 @@ DetailsViewObj::DetailsViewObj(int s, int a, int w, int d, VI V) {
     entryGrid(b, V);
 }
 
-DetailsViewObj::DetailsViewObj(int s, int a, int w, int d, VI V, int t) {
+DetailsViewObj::DetailsViewObj(int s, int a, int w, int d, const VI& V, int t) {
     DetailsRowBuilder b(*this, 13);
     b.skillAndSegment(s).info(format("ATTEMPT TIME   %d", a), 1980).info(format("STARTS WITH    %d", w), 1920);
     b.column(kColumnX[0], "Diff", ints({d}));
@@ -376,7 +376,7 @@ DetailsViewObj::DetailsViewObj(int s, int a, int w, int d, VI V, int t) {
     b.total(format(kTotalScore, t), 1716);
 }
 
-DetailsViewObj::DetailsViewObj(int s, int a, VI A, VVVI B, VI L) {
+DetailsViewObj::DetailsViewObj(int s, int a, const VI& A, const VVVI& B, const VI& L) {
     DetailsRowBuilder b(*this, 14);
     b.skillAndSegment(s).info(format("ATTEMPTTIME IS %d", a), 1980);
     b.column(100, "Diff", ints(L));
@@ -384,7 +384,7 @@ DetailsViewObj::DetailsViewObj(int s, int a, VI A, VVVI B, VI L) {
     b.column(400, "switching", dashGroups(B));
 }
 
-DetailsViewObj::DetailsViewObj(int s, int a, VI A, VI B, int u, int v, int t) {
+DetailsViewObj::DetailsViewObj(int s, int a, const VI& A, const VI& B, int u, int v, int t) {
     DetailsRowBuilder b(*this, 15);
     b.skillAndSegment(s).info(format("ATTEMPTTIME IS %d", a), 1980);
     b.column(60, "Diff", ints(B));
@@ -394,26 +394,26 @@ DetailsViewObj::DetailsViewObj(int s, int a, VI A, VI B, int u, int v, int t) {
     b.total(format(kTotalScore, t), end);
 }
 
-DetailsViewObj::DetailsViewObj(int s, int a, int w, int k, VI H, VI D, VS T) {
+DetailsViewObj::DetailsViewObj(int s, int a, int w, int k, const VI& H, const VI& D, const VS& T) {
     DetailsRowBuilder b(*this, 16);
     b.skillAndSegment(s, kSmallInfoSize);
     typedColumns(b, a, w, k, H, D, T, nullptr);
 }
 
-DetailsViewObj::DetailsViewObj(int s, int a, int w, int k, VI H, VI D, VS T, VI F, int t) {
+DetailsViewObj::DetailsViewObj(int s, int a, int w, int k, const VI& H, const VI& D, const VS& T, const VI& F, int t) {
     DetailsRowBuilder b(*this, 17);
     b.skillAndSegment(s, kSmallInfoSize);
     typedColumns(b, a, w, k, H, D, T, &F);
     b.total(format(kTotalScore, t), 150);
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVVS B, VI L) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVVS& B, const VI& L) {
     DetailsRowBuilder b(*this, 18);
     b.skillAndSegment(s);
     threeColumns(b, "Difficulty", ints(L), "Range", dashGroups(B), "SCORES", ints(A));
 }
 
-DetailsViewObj::DetailsViewObj(int s, VI A, VVVS B, VI L, VI D, int t) {
+DetailsViewObj::DetailsViewObj(int s, const VI& A, const VVVS& B, const VI& L, const VI& D, int t) {
     DetailsRowBuilder b(*this, 19);
     b.skillAndSegment(s);
     const float end = threeColumns(b, "Difficulty", ints(L), "Range", flagged(dashGroups(B), D), "SCORES", ints(A));

@@ -21,25 +21,25 @@ public:
     using VVVS = std::vector<VVS>;
     using VVD = std::vector<std::vector<double>>;
 
-    DetailsViewObj(int s, VI A, VVVI B, VI L);                                 // 1
-    DetailsViewObj(int s, VI A, VVVI B, VI L, VI D, int t);                    // 2
-    DetailsViewObj(int s, VI A, VI B, VI L);                                   // 3
-    DetailsViewObj(int s, VI A, VI B, VI L, VI D, int t);                      // 4
-    DetailsViewObj(VI A, VI B, VI L, VS T);                                    // 5
-    DetailsViewObj(int s, VI A, VS B, VI L, int n);                            // 6
-    DetailsViewObj(int s, VI A, VS B, VI L, VI D, int t);                      // 7
-    DetailsViewObj(int s, VI A, VVI B, VI L);                                  // 8
-    DetailsViewObj(int s, VI A, VVI B, VI L, VI D, int t);                     // 9
-    DetailsViewObj(int s, VVD A, VVS B, VS L);                                 // 10
-    DetailsViewObj(int s, VI A, VVS B, VS L, VS D, int t);                     // 11
-    DetailsViewObj(int s, int a, int w, int d, VI V);                          // 12
-    DetailsViewObj(int s, int a, int w, int d, VI V, int t);                   // 13
-    DetailsViewObj(int s, int a, VI A, VVVI B, VI L);                          // 14
-    DetailsViewObj(int s, int a, VI A, VI B, int u, int v, int t);             // 15
-    DetailsViewObj(int s, int a, int w, int k, VI H, VI D, VS T);              // 16
-    DetailsViewObj(int s, int a, int w, int k, VI H, VI D, VS T, VI F, int t); // 17
-    DetailsViewObj(int s, VI A, VVVS B, VI L);                                 // 18
-    DetailsViewObj(int s, VI A, VVVS B, VI L, VI D, int t);                    // 19
+    DetailsViewObj(int s, const VI& A, const VVVI& B, const VI& L);                                        // 1
+    DetailsViewObj(int s, const VI& A, const VVVI& B, const VI& L, const VI& D, int t);                    // 2
+    DetailsViewObj(int s, const VI& A, const VI& B, const VI& L);                                          // 3
+    DetailsViewObj(int s, const VI& A, const VI& B, const VI& L, const VI& D, int t);                      // 4
+    DetailsViewObj(const VI& A, VI B, VI L, VS T);                                                         // 5
+    DetailsViewObj(int s, const VI& A, const VS& B, const VI& L, int n);                                   // 6
+    DetailsViewObj(int s, const VI& A, const VS& B, const VI& L, const VI& D, int t);                      // 7
+    DetailsViewObj(int s, const VI& A, const VVI& B, const VI& L);                                         // 8
+    DetailsViewObj(int s, const VI& A, const VVI& B, const VI& L, const VI& D, int t);                     // 9
+    DetailsViewObj(int s, const VVD& A, const VVS& B, const VS& L);                                        // 10
+    DetailsViewObj(int s, const VI& A, const VVS& B, const VS& L, const VS& D, int t);                     // 11
+    DetailsViewObj(int s, int a, int w, int d, const VI& V);                                               // 12
+    DetailsViewObj(int s, int a, int w, int d, const VI& V, int t);                                        // 13
+    DetailsViewObj(int s, int a, const VI& A, const VVVI& B, const VI& L);                                 // 14
+    DetailsViewObj(int s, int a, const VI& A, const VI& B, int u, int v, int t);                           // 15
+    DetailsViewObj(int s, int a, int w, int k, const VI& H, const VI& D, const VS& T);                     // 16
+    DetailsViewObj(int s, int a, int w, int k, const VI& H, const VI& D, const VS& T, const VI& F, int t); // 17
+    DetailsViewObj(int s, const VI& A, const VVVS& B, const VI& L);                                        // 18
+    DetailsViewObj(int s, const VI& A, const VVVS& B, const VI& L, const VI& D, int t);                    // 19
     ~DetailsViewObj() override;
 
     /// "SKILL_NO" when the row was built (0 when never written); shape 5 does not read it.

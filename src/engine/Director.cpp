@@ -65,7 +65,7 @@ struct Busy {
 };
 } // namespace
 
-void Director::runScene(Ptr<Scene> scene) {
+void Director::runScene(const Ptr<Scene>& scene) {
     // Changes asked for so far (by the new scene's constructor too) still apply at the end of the step.
     Busy busy(busy_);
     auto old = std::move(stack_);

@@ -30,7 +30,7 @@ public:
 
     // --- Scenes -----------------------------------------------------------------------------------------
     /// Shows a scene at once, in place of the whole stack.
-    void runScene(Ptr<Scene> scene);
+    void runScene(const Ptr<Scene>& scene);
     /// These take effect at the end of the present step; the last replacement wins.
     void replaceScene(Ptr<Scene> scene);
     /// Replaces with the new scene sliding in from the right over `seconds`.

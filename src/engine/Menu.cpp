@@ -103,14 +103,14 @@ Menu::Menu() {
     addTouchListener(l);
 }
 
-Ptr<Menu> Menu::create(std::vector<Ptr<MenuItem>> items) {
+Ptr<Menu> Menu::create(const std::vector<Ptr<MenuItem>>& items) {
     auto m = make<Menu>();
     for (auto& i : items)
         m->addItem(i);
     return m;
 }
 
-void Menu::addItem(Ptr<MenuItem> item, int z, int tag) { addChild(std::move(item), z, tag); }
+void Menu::addItem(const Ptr<MenuItem>& item, int z, int tag) { addChild(item, z, tag); }
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     for (const Node* n = this; n; n = n->parent())

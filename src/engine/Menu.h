@@ -49,8 +49,8 @@ private:
 class Menu : public Node {
 public:
     Menu();
-    static Ptr<Menu> create(std::vector<Ptr<MenuItem>> items = {});
-    void addItem(Ptr<MenuItem> item, int z = 0, int tag = kNoTag);
+    static Ptr<Menu> create(const std::vector<Ptr<MenuItem>>& items = {});
+    void addItem(const Ptr<MenuItem>& item, int z = 0, int tag = kNoTag);
     void setEnabled(bool v) { enabled_ = v; }
     bool isEnabled() const { return enabled_; }
     /// The visible, enabled item under a point in the scene, top-most first.

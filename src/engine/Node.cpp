@@ -59,7 +59,7 @@ Node::~Node() {
 
 // --- Tree ------------------------------------------------------------------------------------------------
 
-void Node::addChild(Ptr<Node> child, int z, int tag) {
+void Node::addChild(const Ptr<Node>& child, int z, int tag) {
     if (!child || child.get() == this)
         return;
     if (child->parent_)
@@ -239,7 +239,7 @@ Color3B Node::displayedColor() const {
 
 // --- Actions ---------------------------------------------------------------------------------------------
 
-Action* Node::runAction(Ptr<Action> action) {
+Action* Node::runAction(const Ptr<Action>& action) {
     if (!action)
         return nullptr;
     action->target_ = this;

@@ -31,7 +31,7 @@ public:
     static int64_t liveCount();
 
     // --- Tree -------------------------------------------------------------------------------------------
-    void addChild(Ptr<Node> child, int z = 0, int tag = kNoTag);
+    void addChild(const Ptr<Node>& child, int z = 0, int tag = kNoTag);
     /// Detaches this node; with `cleanup`, its actions and schedules (and its subtree's) are stopped.
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
@@ -143,7 +143,7 @@ public:
 
     // --- Actions ----------------------------------------------------------------------------------------
     /// Starts an action; it takes its first step at the next update, never inside this call.
-    Action* runAction(Ptr<Action> action);
+    Action* runAction(const Ptr<Action>& action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

@@ -39,7 +39,7 @@ Ptr<Sprite> Sprite::createWithFrame(const std::string& frameName) {
     return s;
 }
 
-Ptr<Sprite> Sprite::createWithTexture(Ptr<Texture> texture, Rect rect) {
+Ptr<Sprite> Sprite::createWithTexture(const Ptr<Texture>& texture, Rect rect) {
     if (!texture)
         return make<Sprite>(nullptr);
     auto s = make<Sprite>(make<SpriteFrame>(texture, rect));
@@ -78,7 +78,7 @@ bool Sprite::setFrameName(const std::string& frameName) {
     return true;
 }
 
-void Sprite::setTexture(Ptr<Texture> texture) {
+void Sprite::setTexture(const Ptr<Texture>& texture) {
     if (!texture)
         return;
     imageName_ = texture->name();

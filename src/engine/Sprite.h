@@ -34,7 +34,7 @@ public:
     /// A picture of a loaded sheet.
     static Ptr<Sprite> createWithFrame(const std::string& frameName);
     /// A rectangle (pixels from the top-left) of a texture.
-    static Ptr<Sprite> createWithTexture(Ptr<Texture> texture, Rect rect);
+    static Ptr<Sprite> createWithTexture(const Ptr<Texture>& texture, Rect rect);
     static Ptr<Sprite> createWithTexture(Ptr<Texture> texture);
     /// A sprite without a picture, anchored at its origin.
     static Ptr<Sprite> createEmpty();
@@ -43,7 +43,7 @@ public:
     /// Swaps the picture for a file's; false when the file is missing (the picture stays).
     bool setFile(const std::string& file);
     bool setFrameName(const std::string& frameName);
-    void setTexture(Ptr<Texture> texture);
+    void setTexture(const Ptr<Texture>& texture);
     SpriteFrame* frame() const { return frame_.get(); }
     /// The file or frame name the picture came from.
     const std::string& imageName() const { return imageName_; }

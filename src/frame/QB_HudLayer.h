@@ -43,26 +43,26 @@ public:
     using VVS = std::vector<VS>;
     using VVVS = std::vector<VVS>;
     using VVD = std::vector<std::vector<double>>;
-    void createPopup(int, VI, VVVI, VI) { enableGameplay(); }
-    void createPopup(int, VI, VI, VI) { enableGameplay(); }
-    void createPopup(int, VI, VI, VI, VI, int) { OnGameOver(); }
-    void createPopup(VI, VI, VI, VS) { OnGameOver(); }
-    void createPopup(int, VI, VS, VI) { enableGameplay(); }
-    void createPopup(int, VI, VS, VI, VI, int) { OnGameOver(); }
-    void createPopup(int, VI, VVI, VI) { enableGameplay(); }
-    void createPopup(int, VI, VVVS, VI) { enableGameplay(); }
-    void createPopup(int, VVD, VVS, VS) { enableGameplay(); }
-    void createPopup(int, VI, VVVS, VI, VI, int) { OnGameOver(); }
-    void createPopup(int, VI, VVVI, VI, VI, int) { OnGameOver(); }
-    void createPopup(int, VI, VVI, VI, VI, int) { OnGameOver(); }
+    void createPopup(int, const VI&, const VVVI&, const VI&) { enableGameplay(); }
+    void createPopup(int, const VI&, const VI&, const VI&) { enableGameplay(); }
+    void createPopup(int, const VI&, const VI&, const VI&, const VI&, int) { OnGameOver(); }
+    void createPopup(const VI&, const VI&, const VI&, const VS&) { OnGameOver(); }
+    void createPopup(int, const VI&, const VS&, const VI&) { enableGameplay(); }
+    void createPopup(int, const VI&, const VS&, const VI&, const VI&, int) { OnGameOver(); }
+    void createPopup(int, const VI&, const VVI&, const VI&) { enableGameplay(); }
+    void createPopup(int, const VI&, const VVVS&, const VI&) { enableGameplay(); }
+    void createPopup(int, const VVD&, const VVS&, const VS&) { enableGameplay(); }
+    void createPopup(int, const VI&, const VVVS&, const VI&, const VI&, int) { OnGameOver(); }
+    void createPopup(int, const VI&, const VVVI&, const VI&, const VI&, int) { OnGameOver(); }
+    void createPopup(int, const VI&, const VVI&, const VI&, const VI&, int) { OnGameOver(); }
     /// The details overload: shows the round details view over the game; closing it ends the game.
     void createPopup(int segment, VI points, VVS details, VS questions, VI difficulty, int score);
-    void createPopup(int, int, int, int, VI) { enableGameplay(); }
-    void createPopup(int, int, int, int, VI, int) { OnGameOver(); }
-    void createPopup(int, int, VI, VI, int, int, int) { OnGameOver(); }
-    void createPopup(int, int, VI, VVVI, VI) { enableGameplay(); }
-    void createPopup(int, int, int, int, VI, VI, VS) { enableGameplay(); }
-    void createPopup(int, int, int, int, VI, VI, VS, VI, int) { OnGameOver(); }
+    void createPopup(int, int, int, int, const VI&) { enableGameplay(); }
+    void createPopup(int, int, int, int, const VI&, int) { OnGameOver(); }
+    void createPopup(int, int, const VI&, const VI&, int, int, int) { OnGameOver(); }
+    void createPopup(int, int, const VI&, const VVVI&, const VI&) { enableGameplay(); }
+    void createPopup(int, int, int, int, const VI&, const VI&, const VS&) { enableGameplay(); }
+    void createPopup(int, int, int, int, const VI&, const VI&, const VS&, const VI&, int) { OnGameOver(); }
 
     // What the pause button, the poll and the pop-up manager call.
     void OnPauseButtonPressed();

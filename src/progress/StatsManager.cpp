@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 using quibbet::progress::Document;
 namespace progress = quibbet::progress;
@@ -342,69 +343,73 @@ void StatsManager::InitializeDataForWRf() { progress::writeFirstLaunch(Document:
 void StatsManager::InitializeDataForOddoneOut() { progress::writeFirstLaunch(Document::OddOneOut, me_eiGame); }
 
 void StatsManager::UpdateDataForGro(List a, List b, List c, List d) {
-    progress::writeUpdate(Document::Grow, me_eiGame, {a, b, c, d});
+    progress::writeUpdate(Document::Grow, me_eiGame, {std::move(a), std::move(b), std::move(c), std::move(d)});
 }
 void StatsManager::UpdateDataForANg(List letters, List counts) {
-    progress::writeUpdate(Document::Anagrams, me_eiGame, {letters, counts});
+    progress::writeUpdate(Document::Anagrams, me_eiGame, {std::move(letters), std::move(counts)});
 }
 void StatsManager::UpdateDataForDazoZuz(List a, List b, List c, List d) {
-    progress::writeUpdate(Document::DazoZuz, me_eiGame, {a, b, c, d});
+    progress::writeUpdate(Document::DazoZuz, me_eiGame, {std::move(a), std::move(b), std::move(c), std::move(d)});
 }
 void StatsManager::UpdateDataForSpelling(List content, List count) {
-    progress::writeUpdate(Document::Spelling, me_eiGame, {content, count});
+    progress::writeUpdate(Document::Spelling, me_eiGame, {std::move(content), std::move(count)});
 }
 void StatsManager::updateJsonForRizero(List content, List count) {
-    progress::writeUpdate(Document::Rizero, me_eiGame, {content, count});
+    progress::writeUpdate(Document::Rizero, me_eiGame, {std::move(content), std::move(count)});
 }
 void StatsManager::updateJsonForTileRecall(List content, List count) {
-    progress::writeUpdate(Document::TileRecall, me_eiGame, {content, count});
+    progress::writeUpdate(Document::TileRecall, me_eiGame, {std::move(content), std::move(count)});
 }
 void StatsManager::updateJsonForVerbalOddOneOut(List a, List b, List c, List d) {
-    progress::writeUpdate(Document::VerbalOddOneOut, me_eiGame, {a, b, c, d});
+    progress::writeUpdate(Document::VerbalOddOneOut, me_eiGame,
+                          {std::move(a), std::move(b), std::move(c), std::move(d)});
 }
 void StatsManager::updateJsonForSeriesCompletion(List a, List b, List c, List d) {
-    progress::writeUpdate(Document::SeriesCompletion, me_eiGame, {a, b, c, d});
+    progress::writeUpdate(Document::SeriesCompletion, me_eiGame,
+                          {std::move(a), std::move(b), std::move(c), std::move(d)});
 }
 void StatsManager::updateJsonForAnalogy(List a, List b, List c, List d) {
-    progress::writeUpdate(Document::Analogy, me_eiGame, {a, b, c, d});
+    progress::writeUpdate(Document::Analogy, me_eiGame, {std::move(a), std::move(b), std::move(c), std::move(d)});
 }
-void StatsManager::UpdateDataForLP(List data) {
+void StatsManager::UpdateDataForLP(const List& data) {
     eng::debugLog("\n  ARRAY = %lu\n", static_cast<unsigned long>(data.size()));
     progress::writeUpdate(Document::Sequence, me_eiGame, {data});
 }
 void StatsManager::UpdateDataForMemorySequences(List data) {
-    progress::writeUpdate(Document::MemorySequence, me_eiGame, {data});
+    progress::writeUpdate(Document::MemorySequence, me_eiGame, {std::move(data)});
 }
 void StatsManager::updateJsonForSimpleMaths(List a, List b, List c, List d, List e, List f, List g, List h) {
-    progress::writeUpdate(Document::SimpleMaths, me_eiGame, {a, b, c, d, e, f, g, h});
+    progress::writeUpdate(Document::SimpleMaths, me_eiGame,
+                          {std::move(a), std::move(b), std::move(c), std::move(d), std::move(e), std::move(f),
+                           std::move(g), std::move(h)});
 }
 void StatsManager::updateJsonForConversions(std::vector<List> content, std::vector<List> count) {
-    progress::writeUpdate(Document::Conversions, me_eiGame, progress::RowLists{content, count});
+    progress::writeUpdate(Document::Conversions, me_eiGame, progress::RowLists{std::move(content), std::move(count)});
 }
 void StatsManager::updateJsonForLargest(List content, List counts) {
-    progress::writeUpdate(Document::Largest, me_eiGame, {content, counts});
+    progress::writeUpdate(Document::Largest, me_eiGame, {std::move(content), std::move(counts)});
 }
 void StatsManager::updateJsonForMindTurn(List content, List count) {
-    progress::writeUpdate(Document::MindTurn, me_eiGame, {content, count});
+    progress::writeUpdate(Document::MindTurn, me_eiGame, {std::move(content), std::move(count)});
 }
 void StatsManager::updateJsonForBlockPyramid(List content, List counts) {
-    progress::writeUpdate(Document::BlockPyramid, me_eiGame, {content, counts});
+    progress::writeUpdate(Document::BlockPyramid, me_eiGame, {std::move(content), std::move(counts)});
 }
 void StatsManager::updateJsonForRotatingGrids(List content, List count) {
-    progress::writeUpdate(Document::RotatingGrids, me_eiGame, {content, count});
+    progress::writeUpdate(Document::RotatingGrids, me_eiGame, {std::move(content), std::move(count)});
 }
 void StatsManager::updateJsonForDorudUza(List content, List count) {
-    progress::writeUpdate(Document::ZuvaraZud, me_eiGame, {content, count});
+    progress::writeUpdate(Document::ZuvaraZud, me_eiGame, {std::move(content), std::move(count)});
 }
 void StatsManager::UpdateDataForNumberSeries(List a, List b, List c) {
-    progress::writeUpdate(Document::NumberSeries, me_eiGame, {a, b, c});
+    progress::writeUpdate(Document::NumberSeries, me_eiGame, {std::move(a), std::move(b), std::move(c)});
 }
 void StatsManager::UpdateDataSizeCount(List a, List b, List c) {
-    progress::writeUpdate(Document::SizeCount, me_eiGame, {a, b, c});
+    progress::writeUpdate(Document::SizeCount, me_eiGame, {std::move(a), std::move(b), std::move(c)});
 }
 void StatsManager::UpdateDataTapTheSign(List a, List b, List c, List d) {
-    progress::writeUpdate(Document::TapTheSign, me_eiGame, {a, b, c, d});
+    progress::writeUpdate(Document::TapTheSign, me_eiGame, {std::move(a), std::move(b), std::move(c), std::move(d)});
 }
 void StatsManager::UpdateDataForNVS(List content) {
-    progress::writeUpdate(Document::NonVerbalSeries, me_eiGame, {content});
+    progress::writeUpdate(Document::NonVerbalSeries, me_eiGame, {std::move(content)});
 }

@@ -125,7 +125,7 @@ public:
     void updateJsonForVerbalOddOneOut(List verbal, List verbalCount, List nonVerbal, List nonVerbalCount);
     void updateJsonForSeriesCompletion(List verbal, List verbalCount, List nonVerbal, List nonVerbalCount);
     void updateJsonForAnalogy(List verbal, List verbalCount, List nonVerbal, List nonVerbalCount);
-    void UpdateDataForLP(List data);
+    void UpdateDataForLP(const List& data);
     void UpdateDataForMemorySequences(List data);
     void updateJsonForSimpleMaths(List addition, List addCount, List subtraction, List subCount, List multiplication,
                                   List mulCount, List division, List divCount);

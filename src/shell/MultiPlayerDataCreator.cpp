@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 std::array<MultiPlayerDataCreator::Creator, MultiPlayerDataCreator::kLastGame>& table() {
@@ -49,7 +50,7 @@ MultiPlayerDataCreator::Outcome MultiPlayerDataCreator::getMultiplayerData(int g
         return Outcome::NoCreator;
     // The creator may register or replace creators; call a copy.
     Creator creator = table()[size_t(game - kFirstGame)];
-    return creator(game, text) ? Outcome::Composed : Outcome::Failed;
+    return creator(game, std::move(text)) ? Outcome::Composed : Outcome::Failed;
 }
 
 std::vector<int> MultiPlayerDataCreator::shuffleForRange(int a, int b, int count) {

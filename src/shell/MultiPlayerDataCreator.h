@@ -50,7 +50,7 @@ public:
     /// "LP_GameDataSCORE<segment>.json" in the writable folder.
     void ParsePendingGames(int segment);
     /// Resets Grow's progress document and gathers the difficulty lists of Grow's segments 1 to 9.
-    void createMultiplayerGameDataForGroForScore(int unused, std::string unusedText);
+    void createMultiplayerGameDataForGroForScore(int unused, const std::string& unusedText);
 
     static MultiPlayerDataCreator* m_PtrMultiPlayerDataCreator;
 

@@ -86,7 +86,7 @@ std::vector<int> ShufflingClass::shuffleArrayWithExclusionNum(std::vector<int> v
     return values;
 }
 
-int ShufflingClass::getRandomWithExclusion(int lo, int hi, std::vector<int> exclusions) {
+int ShufflingClass::getRandomWithExclusion(int lo, int hi, const std::vector<int>& exclusions) {
     const long long span = std::llabs((long long)hi + 1 - lo - (long long)exclusions.size());
     // With as many exclusions as values there is nothing to draw from; stay at the bottom of the range.
     int v = lo + (span == 0 ? 0 : int(eng::random::next32() % uint64_t(span)));

@@ -30,7 +30,7 @@ public:
     /// The values in their order without those equal to `excluded`.
     std::vector<int> shuffleArrayWithExclusionNum(std::vector<int> values, int excluded);
     /// A random value of lo..hi that skips the (ascending) exclusions.
-    int getRandomWithExclusion(int lo, int hi, std::vector<int> exclusions);
+    int getRandomWithExclusion(int lo, int hi, const std::vector<int>& exclusions);
     /// The values in their order without those that occur in `exclusions`.
     std::vector<int> shuffleForRangeWithExclusion(std::vector<int> values, std::vector<int> exclusions);
 

@@ -78,7 +78,7 @@ void QB_MulGameData::reset() {
         s->clear();
 }
 
-int QB_MulGameData::toInt(std::string text) {
+int QB_MulGameData::toInt(const std::string& text) {
     std::istringstream in(text);
     int value = 0;
     if (!(in >> value))
@@ -189,7 +189,7 @@ eng::Sprite* QB_MulGameData::pictureOfTag(const std::string& tag) const {
     return nullptr;
 }
 
-void QB_MulGameData::downloadProfilePic(std::string url, std::string tag) {
+void QB_MulGameData::downloadProfilePic(const std::string& url, const std::string& tag) {
     eng::Sprite* picture = pictureOfTag(tag);
     const std::string path = cacheFileFor(url);
     if (eng::files::exists(path)) {
@@ -214,7 +214,7 @@ void QB_MulGameData::downloadProfilePic(std::string url, std::string tag) {
     });
 }
 
-void QB_MulGameData::onProfilepicDownload(const std::string& url, eng::Weak<eng::Sprite> picture,
+void QB_MulGameData::onProfilepicDownload(const std::string& url, const eng::Weak<eng::Sprite>& picture,
                                           const eng::http::Response& response) {
     if (!response.ok)
         return;

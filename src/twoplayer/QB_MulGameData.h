@@ -22,16 +22,16 @@ public:
     void parseMulGameData();
 
     /// The integer at the start of the text (white space and a sign allowed); 0 without one.
-    static int toInt(std::string text);
+    static int toInt(const std::string& text);
     /// The text unchanged when it has at most `n` characters (UTF-8 letters), else its first `n` and ".."
     /// when `addDots`.
     static std::string shortenString(std::string text, int n, bool addDots);
 
     /// Shows the cached picture of `url` on the sprite of `tag` ("Player" or "Opponent"), or asks for it.
     /// Only http and https addresses are fetched; any other leaves the avatar.
-    void downloadProfilePic(std::string url, std::string tag);
+    void downloadProfilePic(const std::string& url, const std::string& tag);
     /// The answer to a picture request: decoded, cached and shown on `picture`, the sprite it was asked for.
-    void onProfilepicDownload(const std::string& url, eng::Weak<eng::Sprite> picture,
+    void onProfilepicDownload(const std::string& url, const eng::Weak<eng::Sprite>& picture,
                               const eng::http::Response& response);
 
     eng::Sprite* getPlayerProfilePic() const { return m_pPlayerProfilePic.get(); }

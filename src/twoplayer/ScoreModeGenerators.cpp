@@ -156,7 +156,7 @@ void MultiPlayerDataCreator::ParsePendingGames(int segment) {
     eng::files::writeAtomic(path, json::compact(doc)); // a file that cannot be written is left as it was
 }
 
-void MultiPlayerDataCreator::createMultiplayerGameDataForGroForScore(int, std::string) {
+void MultiPlayerDataCreator::createMultiplayerGameDataForGroForScore(int, const std::string&) {
     eng::debugLog("\n CREATING MULL DATA");
     StatsManager::getInstance()->InitializeDataForGro();
     auto segments = json::readPackaged("Jsons/Grow/Segment.json");

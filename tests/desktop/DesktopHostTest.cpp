@@ -91,7 +91,7 @@ TEST_F(DesktopHost, ThemeColoursComeFromTheSkillOrTheHostsOwnTable) {
     EXPECT_EQ(host->getColorPrimaryLight(), ""); // not in the catalogue: the module reads black
     EXPECT_EQ(host->getRightAnsColor(), "067160071");
     EXPECT_EQ(host->getWrongAnsColor(), "229057053");
-    for (auto c :
+    for (const auto& c :
          {host->getSynonymColor(), host->getAntonymColor(), host->getAscendingColor(), host->getDescendingColor()})
         EXPECT_EQ(c.size(), 9u) << c;
     EXPECT_EQ(host->getGameTitle(), catalogue.game(33)->name);

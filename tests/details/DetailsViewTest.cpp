@@ -63,7 +63,7 @@ std::vector<Shown> column(const std::vector<Shown>& shown, float x, float header
 
 class DetailsTest : public FrameTest {
 protected:
-    void showAlone(eng::Ptr<DetailsView> view) {
+    void showAlone(const eng::Ptr<DetailsView>& view) {
         auto scene = eng::Scene::create();
         scene->addChild(view);
         eng::Director::get().runScene(scene);

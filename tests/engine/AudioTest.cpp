@@ -17,7 +17,7 @@ TEST(Audio, PlaysTracesAndStopsWithoutADevice) {
     if (std::system(command.c_str()) != 0 || !files::exists(mp3))
         GTEST_SKIP() << "sox cannot make an mp3 here";
 
-    const auto saved = files::searchPaths();
+    const auto& saved = files::searchPaths();
     files::addSearchPathFront(dir.path());
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio::init();

@@ -249,9 +249,11 @@ TEST_F(RenderTest, ManyPicturesAndLabelsTakeFewDrawCalls) {
     if (!files::exists(kLato))
         GTEST_SKIP() << "Lato (fonts-lato) is not installed";
     std::vector<Ptr<Texture>> pictures;
+    pictures.reserve(8);
     for (int i = 0; i < 8; ++i)
         pictures.push_back(solid({uint8_t(30 * i), 100, 200, 255}, 40 + 20 * i, 60 + 10 * i));
     std::vector<Ptr<Label>> labels;
+    labels.reserve(50);
     for (int i = 0; i < 50; ++i)
         labels.push_back(Label::create("Score " + std::to_string(i * 37), kLato, 20 + i % 5 * 6));
     RenderQueue q;

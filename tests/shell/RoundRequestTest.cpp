@@ -16,12 +16,12 @@ protected:
         ShellTest::SetUp();
         for (int id : {16, 17})
             saved[id] = MultiPlayerDataCreator::creatorFor(id);
-        MultiPlayerDataCreator::registerCreator(16, [this](int game, std::string text) {
+        MultiPlayerDataCreator::registerCreator(16, [this](int game, const std::string& text) {
             seen.emplace_back(game, text);
             me_estrCurrentMulData = R"({"Set":[)" + std::to_string(++rounds) + "]}";
             return true;
         });
-        MultiPlayerDataCreator::registerCreator(17, [](int, std::string) { return false; });
+        MultiPlayerDataCreator::registerCreator(17, [](int, const std::string&) { return false; });
         start();
         send(R"({"do":"launch"})");
     }

@@ -226,7 +226,8 @@ void VerbalQuiz::loadData() {
         updateData();
 }
 
-void VerbalQuiz::CreateOptionObjects(std::vector<std::string> options, std::string right, const Question& question) {
+void VerbalQuiz::CreateOptionObjects(const std::vector<std::string>& options, std::string right,
+                                     const Question& question) {
     CreateMultipleOptionObjects(options, std::move(right));
     CreateQuestion(question);
 }

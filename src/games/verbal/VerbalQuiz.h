@@ -90,7 +90,7 @@ public:
     void createViewPopup() override;
 
     // Showing a question.
-    void CreateOptionObjects(std::vector<std::string> options, std::string right, const Question& question);
+    void CreateOptionObjects(const std::vector<std::string>& options, std::string right, const Question& question);
     void CreateMultipleOptionObjects(const std::vector<std::string>& options, std::string right);
     void createPositionsForNonVerbal(int count);
     /// The places of `count` picture options, before they are shuffled.

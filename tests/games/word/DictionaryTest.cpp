@@ -44,7 +44,7 @@ TEST(Dictionary, ATextThatIsNoObjectGivesAnEmptyList) {
 }
 
 TEST(Dictionary, ThePackagedListIsReadOnceAndAgainWhenTheFileChanges) {
-    const auto saved = eng::files::searchPaths();
+    const auto& saved = eng::files::searchPaths();
     testsupport::TempDir dir;
     dir.write(Dictionary::kFile, R"({"A":["able"]})");
     eng::files::setSearchPaths({dir.path()});

@@ -41,7 +41,7 @@ TP_Round TP_Round::fromDocument(const TP_Content& content, const kit::RoundDocum
 
 std::string TP_Round::document() const { return setDocument(set); }
 
-bool createMultiplayerGameDataForVuzovediruve(int, std::string) {
+bool createMultiplayerGameDataForVuzovediruve(int, const std::string&) {
     std::optional<int> count = TP_Content::setCount();
     if (!count)
         return false;

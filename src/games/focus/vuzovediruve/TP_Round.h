@@ -28,6 +28,6 @@ struct TP_Round {
 /// The host's request for a two-player round: a set drawn from the segment file alone, into
 /// me_estrCurrentMulData; set 1 when the file has no "ContentSets". False (nothing written) when the file
 /// does not parse.
-bool createMultiplayerGameDataForVuzovediruve(int game, std::string text);
+bool createMultiplayerGameDataForVuzovediruve(int game, const std::string& text);
 
 } // namespace quibbet::vuzovediruve

@@ -123,7 +123,7 @@ namespace {
 constexpr int kCreatorSteps = 17;
 }
 
-bool createMultiplayerDataForDorudUza(int, std::string) {
+bool createMultiplayerDataForDorudUza(int, const std::string&) {
     auto sets = json::readPackaged(kSetFile, true);
     if (!sets)
         return false;

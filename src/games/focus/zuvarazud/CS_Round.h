@@ -50,6 +50,6 @@ namespace quibbet::zuvarazud {
 /// The round creator of a two-player round: a random set and, over seventeen steps through its difficulty
 /// list (the last three difficulties repeat once the list is used up), random positions in each pool.
 /// Leaves {"SetId":[s],"C_ID":[...]} in me_estrCurrentMulData; false when a file cannot be read.
-bool createMultiplayerDataForDorudUza(int game, std::string text);
+bool createMultiplayerDataForDorudUza(int game, const std::string& text);
 
 } // namespace quibbet::zuvarazud

@@ -74,7 +74,7 @@ std::string ZR_Round::document() const {
     return b.text();
 }
 
-bool createMultiplayerDataForMostSort(int, std::string) {
+bool createMultiplayerDataForMostSort(int, const std::string&) {
     std::optional<ZR_Content> content = ZR_Content::loadContent();
     if (!content) {
         eng::warn("no round can be composed: %s is missing or damaged", kContentFile);

@@ -34,6 +34,6 @@ struct ZR_Round {
 };
 
 /// The host's request for a two-player round of Zuzi Raro: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForMostSort(int game, std::string text);
+bool createMultiplayerDataForMostSort(int game, const std::string& text);
 
 } // namespace quibbet::zuziraro

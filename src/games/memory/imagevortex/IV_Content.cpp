@@ -101,7 +101,7 @@ std::optional<int> setFromDocument(const std::string& text, int count) {
 
 std::string roundDocument(int index) { return json::ObjectBuilder().intArray("SetId", {index}).text(); }
 
-bool createMultiplayerDataForSpotNew(int, std::string) {
+bool createMultiplayerDataForSpotNew(int, const std::string&) {
     auto doc = json::readPackaged(kSetsFile, true);
     if (!doc || !doc->root().isArray() || doc->root().size() == 0) {
         eng::warn("no round can be composed: %s is missing or damaged", kSetsFile);

@@ -58,6 +58,6 @@ std::optional<int> setFromDocument(const std::string& text, int count);
 std::string roundDocument(int index);
 
 /// The host's request for a two-player round: a random set index into me_estrCurrentMulData.
-bool createMultiplayerDataForSpotNew(int game, std::string text);
+bool createMultiplayerDataForSpotNew(int game, const std::string& text);
 
 } // namespace quibbet::imagevortex

@@ -259,7 +259,7 @@ std::vector<int> randomShuffle(const std::vector<int>& in) {
     return out;
 }
 
-bool createMultiplayerGameDataForPopAll(int, std::string) {
+bool createMultiplayerGameDataForPopAll(int, const std::string&) {
     std::string failed;
     std::optional<MSQ_Content> content = MSQ_Content::load(&failed, false);
     if (!content) {

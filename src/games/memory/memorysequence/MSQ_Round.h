@@ -83,6 +83,6 @@ void randomShuffle(const std::vector<int>& in, std::vector<int>& out);
 std::vector<int> randomShuffle(const std::vector<int>& in);
 
 /// The host's request for a two-player round of Memory Sequence: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForPopAll(int game, std::string text);
+bool createMultiplayerGameDataForPopAll(int game, const std::string& text);
 
 } // namespace quibbet::memorysequence

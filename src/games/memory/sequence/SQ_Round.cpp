@@ -176,7 +176,7 @@ std::string SQ_Game::document() const {
     return b.text();
 }
 
-bool createMultiplayerGameDataForSequence(int game, std::string text) {
+bool createMultiplayerGameDataForSequence(int game, const std::string& text) {
     std::string failed;
     std::optional<SQ_Content> content = SQ_Content::load(&failed, false);
     if (!content) {

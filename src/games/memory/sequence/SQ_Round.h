@@ -79,6 +79,6 @@ std::vector<bool> directions(const std::vector<int>& switchFrequency, const std:
                              bool startDescending);
 
 /// The host's request for a two-player round of Sequence: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForSequence(int game, std::string text);
+bool createMultiplayerGameDataForSequence(int game, const std::string& text);
 
 } // namespace quibbet::sequence

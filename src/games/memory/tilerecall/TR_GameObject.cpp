@@ -26,8 +26,8 @@ eng::Ptr<eng::Sprite> square(const eng::Ptr<eng::Texture>& texture, float w, flo
 }
 } // namespace
 
-TR_GameObject::TR_GameObject(TR_GameLayer* layer, eng::Ptr<eng::Texture> texture, float cellWidth, float cellHeight,
-                             eng::Vec2 position, int tag, eng::Color3B colour, eng::Sprite* board)
+TR_GameObject::TR_GameObject(TR_GameLayer* layer, const eng::Ptr<eng::Texture>& texture, float cellWidth,
+                             float cellHeight, eng::Vec2 position, int tag, eng::Color3B colour, eng::Sprite* board)
     : m_pGameLayer(layer), m_fCellHeight(cellHeight), m_iTag(tag) {
     const float bw = cellWidth * kButtonPart, bh = cellHeight * kButtonPart;
     auto button = CMenuItemImage::create(square(texture, bw, bh, colour), square(texture, bw, bh, colour),

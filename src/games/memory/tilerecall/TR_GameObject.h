@@ -19,7 +19,7 @@ public:
     static constexpr float kButtonPart = 0.95f, kFacePart = 0.905f, kColourPart = 0.92f;
     static constexpr int kColourTag = 1;
 
-    TR_GameObject(TR_GameLayer* layer, eng::Ptr<eng::Texture> texture, float cellWidth, float cellHeight,
+    TR_GameObject(TR_GameLayer* layer, const eng::Ptr<eng::Texture>& texture, float cellWidth, float cellHeight,
                   eng::Vec2 position, int tag, eng::Color3B colour, eng::Sprite* board);
     ~TR_GameObject() override;
 

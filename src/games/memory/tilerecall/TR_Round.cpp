@@ -177,7 +177,7 @@ progress::ReadPositions::Family readFamily(const TR_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
 }
 
-bool createMultiplayerDataForTileRecall(int, std::string) {
+bool createMultiplayerDataForTileRecall(int, const std::string&) {
     std::string failed;
     std::optional<TR_Content> content = TR_Content::load(&failed);
     std::optional<TR_Round> round = content ? TR_Round::atRandom(*content, &failed) : std::nullopt;

@@ -52,6 +52,6 @@ struct TR_Round {
 progress::ReadPositions::Family readFamily(const TR_Content& content);
 
 /// The host's request for a two-player round of Daza Rarozo: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForTileRecall(int game, std::string text);
+bool createMultiplayerDataForTileRecall(int game, const std::string& text);
 
 } // namespace quibbet::tilerecall

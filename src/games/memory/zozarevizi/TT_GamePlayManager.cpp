@@ -168,6 +168,7 @@ void TT_GamePlayManager::createTheGrids(int rows, int columns, int width, int he
 void TT_GamePlayManager::createGamePlayData() {
     // Where the tiles first stand: distinct cells of the built-in count, in a shuffled order.
     std::vector<int> pool;
+    pool.reserve(m_iCellCount);
     for (int i = 0; i < m_iCellCount; ++i)
         pool.push_back(i);
     std::vector<int> cells;

@@ -68,7 +68,7 @@ std::string TT_Round::document() const {
     return b.text();
 }
 
-bool createMultiplayerDataForZozarEvizi(int, std::string) {
+bool createMultiplayerDataForZozarEvizi(int, const std::string&) {
     std::optional<TT_Content> content = TT_Content::load(nullptr, false);
     if (!content)
         return false;

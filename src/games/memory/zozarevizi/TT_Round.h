@@ -37,6 +37,6 @@ struct TT_Round {
 
 /// The host's request for a two-player round: a group and a row for each of its levels, drawn from the
 /// group and level files alone, into me_estrCurrentMulData. False (nothing written) when a file is wanting.
-bool createMultiplayerDataForZozarEvizi(int game, std::string text);
+bool createMultiplayerDataForZozarEvizi(int game, const std::string& text);
 
 } // namespace quibbet::zozarevizi

@@ -190,6 +190,7 @@ CON_GamePlay::randomShuffleForConversion(const std::vector<std::vector<std::stri
         order.push_back(static_cast<int>(i));
     order = ShufflingClass::getInstance()->randomShuffle(order);
     std::vector<std::vector<std::string>> out;
+    out.reserve(order.size());
     for (int i : order)
         out.push_back(list[static_cast<size_t>(i)]);
     return out;

@@ -189,7 +189,7 @@ std::optional<std::vector<CON_RoundData>> drawnRounds(const CON_Content& content
     return rounds;
 }
 
-bool createMultiplayerDataForMeasurements(int game, std::string text) {
+bool createMultiplayerDataForMeasurements(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     const std::optional<CON_Content> content = CON_Content::load(&failed, false);

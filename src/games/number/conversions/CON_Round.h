@@ -75,6 +75,6 @@ std::optional<std::vector<CON_RoundData>> drawnRounds(const CON_Content& content
                                                       CON_Draw& draw);
 
 /// The host's request for a two-player round of Conversions: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForMeasurements(int game, std::string text);
+bool createMultiplayerDataForMeasurements(int game, const std::string& text);
 
 } // namespace quibbet::conversions

@@ -185,7 +185,7 @@ progress::ReadPositions::Family readFamily(const Largest_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
 }
 
-bool createMultiplayerDataForLargest(int game, std::string text) {
+bool createMultiplayerDataForLargest(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     // The document names items and texts only: the points and the value table are not read.

@@ -57,6 +57,6 @@ std::vector<int> chooseShown(int texts, int count);
 progress::ReadPositions::Family readFamily(const Largest_Content& content);
 
 /// The host's request for a two-player round of Largest: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForLargest(int game, std::string text);
+bool createMultiplayerDataForLargest(int game, const std::string& text);
 
 } // namespace quibbet::largest

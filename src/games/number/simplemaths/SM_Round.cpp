@@ -84,6 +84,7 @@ std::string positionsText(const std::vector<SM_RoundQuestion>& questions) {
 
 progress::ReadPositions SM_Round::readPositions(const SM_Content& content) {
     std::vector<progress::ReadPositions::Family> families;
+    families.reserve(4);
     for (int op = 0; op < 4; ++op)
         families.push_back({2 * op, 2 * op + 1, content.poolSizes[static_cast<size_t>(op)]});
     return progress::ReadPositions::read(progress::Document::SimpleMaths, me_eiGame, families);
@@ -167,7 +168,7 @@ std::string SM_Round::document() const {
 
 std::string SM_Round::positionsDocument() const { return R"({"Cid":)" + positionsText(questions) + "}"; }
 
-bool createMultiplayerGameDataForSimpleMaths(int game, std::string text) {
+bool createMultiplayerGameDataForSimpleMaths(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     const std::optional<SM_Content> content = SM_Content::load(&failed, false);

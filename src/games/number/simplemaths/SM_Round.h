@@ -55,6 +55,6 @@ struct SM_Round {
 };
 
 /// The host's request for a two-player round of Zarade Verid: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForSimpleMaths(int game, std::string text);
+bool createMultiplayerGameDataForSimpleMaths(int game, const std::string& text);
 
 } // namespace quibbet::simplemaths

@@ -4,7 +4,7 @@
 
 namespace quibbet::analogy {
 
-bool createMultiplayerGameDataForAnalogy(int game, std::string text) {
+bool createMultiplayerGameDataForAnalogy(int game, const std::string& text) {
     return verbal::createMultiplayerRound(kScheme, game, text);
 }
 

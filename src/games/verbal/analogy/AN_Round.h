@@ -15,6 +15,6 @@ using AN_Pick = verbal::Pick;
 using AN_Round = verbal::Round;
 
 /// The host's request for a two-player round of Analogy: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForAnalogy(int game, std::string text);
+bool createMultiplayerGameDataForAnalogy(int game, const std::string& text);
 
 } // namespace quibbet::analogy

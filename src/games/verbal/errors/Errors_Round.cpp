@@ -90,7 +90,7 @@ progress::ReadPositions::Family readFamily(const Errors_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
 }
 
-bool createMultiplayerDataForErrors(int game, std::string text) {
+bool createMultiplayerDataForErrors(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     std::optional<Errors_Content> content = Errors_Content::load(&failed, false);

@@ -51,6 +51,6 @@ progress::ReadPositions::Family readFamily(const Errors_Content& content);
 
 /// The host's request for a two-player round of the sentence-error game: composes one into
 /// me_estrCurrentMulData.
-bool createMultiplayerDataForErrors(int game, std::string text);
+bool createMultiplayerDataForErrors(int game, const std::string& text);
 
 } // namespace quibbet::errors

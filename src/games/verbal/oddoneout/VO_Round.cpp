@@ -4,7 +4,7 @@
 
 namespace quibbet::oddoneout {
 
-bool createMultiplayerGameDataForOddOneOut(int game, std::string text) {
+bool createMultiplayerGameDataForOddOneOut(int game, const std::string& text) {
     return verbal::createMultiplayerRound(kScheme, game, text, {.segment = false, .codes = false});
 }
 

@@ -9,6 +9,6 @@
 namespace quibbet::oddoneout {
 
 /// The host's request for a two-player round of Verbal Odd One Out: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForOddOneOut(int game, std::string text);
+bool createMultiplayerGameDataForOddOneOut(int game, const std::string& text);
 
 } // namespace quibbet::oddoneout

@@ -24,7 +24,7 @@ std::optional<SegmentChoice> chooseSegment(const std::string& skillTable, int st
     return choice;
 }
 
-bool createMultiplayerGameDataForSeries(int game, std::string text) {
+bool createMultiplayerGameDataForSeries(int game, const std::string& text) {
     return verbal::createMultiplayerRound(kTwoPlayerScheme, game, text, {.segment = false, .codes = true});
 }
 

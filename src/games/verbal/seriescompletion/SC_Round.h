@@ -27,6 +27,6 @@ struct SegmentChoice {
 std::optional<SegmentChoice> chooseSegment(const std::string& skillTable, int stored, int fallback);
 
 /// The host's request for a two-player round of Series Completion: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForSeries(int game, std::string text);
+bool createMultiplayerGameDataForSeries(int game, const std::string& text);
 
 } // namespace quibbet::seriescompletion

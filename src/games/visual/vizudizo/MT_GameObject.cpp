@@ -16,7 +16,7 @@ constexpr eng::Vec2 kPressOffset{0, -10};
 constexpr eng::Vec2 kHolderLift{0, 5};
 } // namespace
 
-MT_GameObject::MT_GameObject(MT_GameLayer* layer, eng::Ptr<eng::Texture> texture, std::vector<int> pattern,
+MT_GameObject::MT_GameObject(MT_GameLayer* layer, const eng::Ptr<eng::Texture>& texture, std::vector<int> pattern,
                              eng::Vec2 start, int index, float, float, bool isRight, int rows, int columns,
                              int quarterTurns, eng::Color3B colour)
     : m_bIsAnswer(isRight), m_pGameLayer(layer), m_vPattern(std::move(pattern)), m_iIndex(index),

@@ -22,7 +22,7 @@ public:
     static constexpr int kHolderZ = 2, kMenuZ = 2, kTileZ = 2;
 
     /// `pattern` is sorted ascending; `cellWidth` and `cellHeight` (the question's) are not used.
-    MT_GameObject(MT_GameLayer* layer, eng::Ptr<eng::Texture> texture, std::vector<int> pattern, eng::Vec2 start,
+    MT_GameObject(MT_GameLayer* layer, const eng::Ptr<eng::Texture>& texture, std::vector<int> pattern, eng::Vec2 start,
                   int index, float cellWidth, float cellHeight, bool isRight, int rows, int columns, int quarterTurns,
                   eng::Color3B colour);
     ~MT_GameObject() override;

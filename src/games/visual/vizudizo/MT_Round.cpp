@@ -130,7 +130,7 @@ progress::ReadPositions::Family readFamily(const MT_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
 }
 
-bool createMultiplayerDataForMindTurn(int, std::string) {
+bool createMultiplayerDataForMindTurn(int, const std::string&) {
     std::optional<MT_Content> content = MT_Content::loadContent();
     std::string failed = kContentFile;
     std::optional<MT_Round> round = content ? MT_Round::beginAtRandom(*content, &failed) : std::nullopt;

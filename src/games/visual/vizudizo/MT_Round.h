@@ -67,6 +67,6 @@ struct MT_Round {
 progress::ReadPositions::Family readFamily(const MT_Content& content);
 
 /// The host's request for a two-player round of Vizu Dizo: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForMindTurn(int game, std::string text);
+bool createMultiplayerDataForMindTurn(int game, const std::string& text);
 
 } // namespace quibbet::vizudizo

@@ -27,8 +27,8 @@ eng::Ptr<eng::Sprite> square(const eng::Ptr<eng::Texture>& texture, float w, flo
 }
 } // namespace
 
-RG_GameObject::RG_GameObject(RG_GameLayer* layer, eng::Ptr<eng::Texture> texture, float cellWidth, float cellHeight,
-                             eng::Vec2 centre, int tag, eng::Color3B colour, eng::Sprite* board)
+RG_GameObject::RG_GameObject(RG_GameLayer* layer, const eng::Ptr<eng::Texture>& texture, float cellWidth,
+                             float cellHeight, eng::Vec2 centre, int tag, eng::Color3B colour, eng::Sprite* board)
     : m_pGameLayer(layer), m_iTag(tag) {
     const float bw = cellWidth * kButtonPart, bh = cellHeight * kButtonPart;
     auto button = CMenuItemImage::create(square(texture, bw, bh, colour), square(texture, bw, bh, colour),

@@ -22,7 +22,7 @@ public:
     static constexpr int kFaceZ = 1, kOverlayZ = 2, kOverlayTag = 1;
     static constexpr float kTargetScale = 1.0f;
 
-    RG_GameObject(RG_GameLayer* layer, eng::Ptr<eng::Texture> texture, float cellWidth, float cellHeight,
+    RG_GameObject(RG_GameLayer* layer, const eng::Ptr<eng::Texture>& texture, float cellWidth, float cellHeight,
                   eng::Vec2 centre, int tag, eng::Color3B colour, eng::Sprite* board);
     ~RG_GameObject() override;
 

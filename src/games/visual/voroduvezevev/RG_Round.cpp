@@ -183,7 +183,7 @@ progress::ReadPositions::Family readFamily(const RG_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = sizes};
 }
 
-bool createMultiplayerGameDataForRotatingGrids(int, std::string) {
+bool createMultiplayerGameDataForRotatingGrids(int, const std::string&) {
     auto sets = json::readPackaged(kSetsFile, true);
     if (!sets)
         return false;

@@ -54,6 +54,6 @@ struct RG_Round {
 progress::ReadPositions::Family readFamily(const RG_Content& content);
 
 /// The host's request for a two-player round of Voroduve Zevev: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForRotatingGrids(int game, std::string text);
+bool createMultiplayerGameDataForRotatingGrids(int game, const std::string& text);
 
 } // namespace quibbet::voroduvezevev

@@ -44,7 +44,7 @@ CW_Round CW_Round::fromDocument(const CW_Content& content, const kit::RoundDocum
 
 std::string CW_Round::document() const { return setsDocument(sets); }
 
-bool createMultiplayerGameDataForClockWise(int, std::string) {
+bool createMultiplayerGameDataForClockWise(int, const std::string&) {
     std::optional<std::vector<int>> counts = CW_Content::setCounts();
     if (!counts)
         return false;

@@ -27,6 +27,6 @@ struct CW_Round {
 
 /// The host's request for a two-player round: a set position for each level that has sets, drawn from the
 /// content file alone, into me_estrCurrentMulData. False (nothing written) when the file is wanting.
-bool createMultiplayerGameDataForClockWise(int game, std::string text);
+bool createMultiplayerGameDataForClockWise(int game, const std::string& text);
 
 } // namespace quibbet::vuzuridod

@@ -107,7 +107,7 @@ progress::ReadPositions::Family readFamily(const BP_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes, .keepStoredLength = true};
 }
 
-bool createMultiplayerDataForBlockPyramid(int, std::string) {
+bool createMultiplayerDataForBlockPyramid(int, const std::string&) {
     std::string failed;
     std::optional<BP_Content> content = BP_Content::load(&failed);
     if (!content) {

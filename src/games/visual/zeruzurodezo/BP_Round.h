@@ -50,6 +50,6 @@ struct BP_Batch {
 progress::ReadPositions::Family readFamily(const BP_Content& content);
 
 /// The host's request for a two-player round of Zeruz Urodezo: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForBlockPyramid(int game, std::string text);
+bool createMultiplayerDataForBlockPyramid(int game, const std::string& text);
 
 } // namespace quibbet::zeruzurodezo

@@ -174,7 +174,7 @@ void ANG_Progress::save() const { StatsManager::getInstance()->UpdateDataForANg(
 
 // --- The round creator ----------------------------------------------------------------------------------------
 
-bool createMultiplayerDataForAnagram(int game, std::string text) {
+bool createMultiplayerDataForAnagram(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     std::optional<ANG_Content> content = ANG_Content::load(&failed, segment, true);

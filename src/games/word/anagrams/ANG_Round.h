@@ -64,6 +64,6 @@ private:
 };
 
 /// The host's request for a two-player round of Anagrams: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForAnagram(int game, std::string text);
+bool createMultiplayerDataForAnagram(int game, const std::string& text);
 
 } // namespace quibbet::anagrams

@@ -229,6 +229,7 @@ void WD_GameManager::ObjectCreatingDelay() {
 
 void WD_GameManager::CreatePostions(int count) {
     std::vector<eng::Vec2> slots;
+    slots.reserve(count - 1);
     for (int i = 0; i < count - 1; ++i)
         slots.push_back({320, kFirstSlotY - kSlotStep * static_cast<float>(i)});
     m_vSlots = ShufflingClass::getInstance()->randomShuffle(slots);

@@ -109,7 +109,7 @@ std::vector<progress::ReadPositions::Family> readFamilies(const WD_Content& cont
             {.positions = 2, .passes = 3, .poolSizes = content.antonymCounts}};
 }
 
-bool createMultiplayerDataForDazoZuz(int game, std::string text) {
+bool createMultiplayerDataForDazoZuz(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     std::optional<WD_Content> content = WD_Content::load(&failed, false);

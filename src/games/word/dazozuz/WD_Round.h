@@ -46,6 +46,6 @@ struct WD_Round {
 std::vector<progress::ReadPositions::Family> readFamilies(const WD_Content& content);
 
 /// The host's request for a two-player round of DazoZuz: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForDazoZuz(int game, std::string text);
+bool createMultiplayerDataForDazoZuz(int game, const std::string& text);
 
 } // namespace quibbet::dazozuz

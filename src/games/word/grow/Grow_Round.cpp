@@ -176,7 +176,7 @@ std::string Grow_Round::document() const {
     return b.text();
 }
 
-bool createMultiplayerGameDataForGro(int game, std::string text) {
+bool createMultiplayerGameDataForGro(int game, const std::string& text) {
     eng::debugLog("\n CREATING MULL DATA");
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;

@@ -73,6 +73,6 @@ struct Grow_Round {
 };
 
 /// The host's request for a two-player round of Grow: composes one into me_estrCurrentMulData.
-bool createMultiplayerGameDataForGro(int game, std::string text);
+bool createMultiplayerGameDataForGro(int game, const std::string& text);
 
 } // namespace quibbet::grow

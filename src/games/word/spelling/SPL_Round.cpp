@@ -92,7 +92,7 @@ progress::ReadPositions::Family readFamily(const SPL_Content& content) {
     return {.positions = 0, .passes = 1, .poolSizes = content.poolSizes};
 }
 
-bool createMultiplayerDataForSpellOn(int game, std::string text) {
+bool createMultiplayerDataForSpellOn(int game, const std::string& text) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     using File = SPL_Content::File;
     std::string failed;

@@ -50,6 +50,6 @@ struct SPL_Round {
 progress::ReadPositions::Family readFamily(const SPL_Content& content);
 
 /// The host's request for a two-player Spelling round: composes one into me_estrCurrentMulData.
-bool createMultiplayerDataForSpellOn(int game, std::string text);
+bool createMultiplayerDataForSpellOn(int game, const std::string& text);
 
 } // namespace quibbet::spelling

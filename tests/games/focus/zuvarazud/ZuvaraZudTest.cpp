@@ -300,6 +300,7 @@ TEST(ZuvaraZudRound, ADocumentPositionOffItsPoolIsDrawnAfresh) {
     // Every board draws once, as when composing; a bad position draws again.
     eng::random::seed(11);
     std::vector<int> draws;
+    draws.reserve(4);
     for (int i = 0; i < 4; ++i)
         draws.push_back(static_cast<int>(eng::random::next32() % 5));
     eng::random::seed(11);

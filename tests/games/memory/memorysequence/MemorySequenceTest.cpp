@@ -29,7 +29,7 @@ protected:
     }
     /// Waits until every tile of the round has hidden its number (at most `wait` seconds).
     bool waitForHidden(float wait = 6) {
-        return framesUntil([this] { return allHidden(); }, [] { return !manager(); }, static_cast<int>(wait * 60));
+        return framesUntil([] { return allHidden(); }, [] { return !manager(); }, static_cast<int>(wait * 60));
     }
     void tapNumber(int number) {
         if (!manager())

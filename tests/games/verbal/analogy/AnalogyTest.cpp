@@ -65,6 +65,7 @@ TEST_F(AnalogyTest, AGoodPlayerScoresEveryQuestionWithTheFirstSecondBonus) {
     ASSERT_NE(manager(), nullptr);
     EXPECT_EQ(state(), 1);
     std::vector<std::string> codes;
+    codes.reserve(15);
     for (int q = 0; q < 15; ++q)
         codes.push_back(answer(true).code);
     seconds(1);

@@ -51,6 +51,7 @@ TEST_F(SeriesCompletionTest, AGoodPlayerScoresEveryQuestionWithTheFirstSecondBon
     // A fresh install takes the start level's first segment and keeps the place of the next.
     EXPECT_EQ(manager()->segment(), 2);
     std::vector<std::string> codes;
+    codes.reserve(15);
     for (int q = 0; q < 15; ++q)
         codes.push_back(answer(true).code);
     seconds(1);

@@ -236,11 +236,13 @@ TEST_F(AnagramsTest, ShuffleMovesTheKeysAndTheyKeepTheirLetters) {
     startGame(2);
     type("TE");
     std::vector<eng::Vec2> before;
+    before.reserve(6);
     for (int i = 0; i < 6; ++i)
         before.push_back(key(i));
     tap(73, 69);
     seconds(0.5f);
     std::vector<eng::Vec2> after;
+    after.reserve(6);
     for (int i = 0; i < 6; ++i)
         after.push_back(key(i));
     EXPECT_NE(after, before);
