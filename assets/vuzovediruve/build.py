@@ -48,10 +48,12 @@ def line():
 
 
 def dashes():
-    # four dashes a picture: stretched to a long line they stay dashes
+    # the picture is stretched to the whole distance, so it carries enough dashes that a long line still reads
+    # as dashed rather than as a few loose strokes, many of them under the dots it passes
     w, h = DASH
-    step = w / 4
-    return "".join(draw.rounded_rect(k * step + 2, 3, step * 0.6, h - 6, 3) for k in range(4))
+    count = 8
+    step = w / count
+    return "".join(draw.rounded_rect(k * step + 1, 2, step * 0.6, h - 4, 3) for k in range(count))
 
 
 # --- How-to-play pages -----------------------------------------------------------------------------------

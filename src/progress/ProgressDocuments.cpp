@@ -253,7 +253,7 @@ void write(Document doc, int gameId, const Then (&steps)[3], const std::string& 
     if (!file.opened())
         return;
     runSteps(doc, gameId, steps, text, false);
-    file.commit(text);
+    file.commitLater(text); // finished on the writer thread: a step never waits for the storage
     runSteps(doc, gameId, steps, text, true);
 }
 

@@ -59,7 +59,7 @@ enum class Then {
     ConversionsCopy, // settings text "CON_Data"
     TellHost,        // updateUserTracking(game id, text)
     Print,           // the document's debug line, with the text
-    PrintWritten,    // the same line once the text has been written
+    PrintWritten,    // the same line once the text has gone to the file
 };
 
 struct DocumentKind {

@@ -39,12 +39,17 @@ void startGameInModule(int game, int skill, const std::string& name, bool multip
     me_estrgameName = name;
     auto& director = eng::Director::get();
     eng::Scene* running = director.runningScene();
-    if (auto* transit = dynamic_cast<MediationScene*>(running))
+    if (auto* transit = dynamic_cast<MediationScene*>(running)) {
         transit->reInitialize(false, false);
-    else if (running)
+    } else if (running) {
+        // The transit scene takes the place of the whole stack: a game under its how-to-play page would
+        // otherwise stay behind, alive and unseen, for the rest of the process.
+        for (size_t below = director.sceneDepth(); below > 1; --below)
+            director.popScene();
         director.replaceScene(eng::make<MediationScene>(false));
-    else
+    } else {
         director.runScene(eng::make<MediationScene>(false));
+    }
 }
 
 InterfaceManagerInstance* InterfaceManagerInstance::m_PtrInterfaceManagerInstance = nullptr;

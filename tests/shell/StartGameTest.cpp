@@ -117,6 +117,24 @@ TEST_F(StartGameTest, AStartWhileAnotherSceneRunsReplacesItWithANewTransitScene)
     EXPECT_EQ(pagesIn(transit()), 1);
 }
 
+TEST_F(StartGameTest, AStartOverAPagePushedOnAGameTakesThePlaceOfBoth) {
+    auto game = eng::Scene::create();
+    eng::Weak<eng::Scene> gameLeft = game.get();
+    eng::Director::get().runScene(game);
+    game = nullptr;
+    eng::Director::get().pushScene(eng::Scene::create()); // the how-to-play page opened from the game
+    send(R"({"do":"frames","count":1})");
+    ASSERT_EQ(eng::Director::get().sceneDepth(), 2u);
+
+    send(R"({"do":"startGame","game":16,"skill":1,"name":"x","multiplayer":false})");
+    send(R"({"do":"startGame","game":15,"skill":1,"name":"y","multiplayer":false})");
+    send(R"({"do":"frames","count":3})");
+    EXPECT_EQ(eng::Director::get().sceneDepth(), 1u);
+    ASSERT_NE(transit(), nullptr);
+    EXPECT_EQ(pagesIn(transit()), 1);
+    EXPECT_EQ(gameLeft.get(), nullptr); // nothing keeps the old game alive
+}
+
 TEST_F(StartGameTest, ShowNotificationQuitDialogChangesNothing) {
     send(R"({"do":"startGame","game":16,"skill":1,"name":"x","multiplayer":false})");
     send(R"({"do":"frames","count":5})");

@@ -590,15 +590,14 @@ void TP_GamePlayManager::fade_out_Objects() {
             {eng::delay(wait),
              eng::together({eng::fadeOut(kOut), eng::easeElasticIn(eng::scaleTo(kOut, toX, toY), kSpring)})});
     };
-    float last = d;
     for (const auto& dot : m_vDots) {
         dot->dot()->runAction(out(0, 0, d));
         dot->halo()->runAction(out(kHaloOut, kHaloOut * sY, d));
         dot->touchRing()->runAction(out(kRingOut, kRingOut * sY, d));
-        last = d;
         d += kOutStep;
     }
-    m_pGameLayer->runAction(eng::sequence({eng::delay(last + kUnloadAfter), eng::call([this] { unloadMethod(); })}));
+    // d has grown past the last dot's wait by one more step.
+    m_pGameLayer->runAction(eng::sequence({eng::delay(d + kUnloadAfter), eng::call([this] { unloadMethod(); })}));
 }
 
 void TP_GamePlayManager::unloadMethod() {

@@ -28,13 +28,15 @@ int setCount(const TP_Content& c) { return static_cast<int>(c.sets.size()); }
 TP_Round TP_Round::atRandom(const TP_Content& content) { return {kit::drawPosition(setCount(content))}; }
 
 TP_Round TP_Round::fromDocument(const TP_Content& content, const kit::RoundDocument& doc) {
-    std::optional<int> set = doc.lastInt(kSetKey);
-    if (!set)
+    // Without a set the round starts on the first one.
+    const size_t length = doc.length(kSetKey);
+    if (length == 0)
         return {0};
-    // Compared unsigned, as the set is: a negative one counts as too large.
-    if (static_cast<unsigned>(*set) >= static_cast<unsigned>(setCount(content)))
-        return atRandom(content);
-    return {*set};
+    // The last entry names the set; one that is not a set of this content (not an int, negative or too
+    // large) is drawn here instead.
+    if (std::optional<int> set = doc.entry(kSetKey, length - 1, setCount(content)))
+        return {*set};
+    return atRandom(content);
 }
 
 std::string TP_Round::document() const { return setDocument(set); }

@@ -19,7 +19,7 @@ struct TP_Round {
     /// r mod (number of sets).
     static TP_Round atRandom(const TP_Content& content);
     /// Another device's document: the last entry of "SegId"; set 0 when there is none, a fresh draw when
-    /// it lies outside the sets.
+    /// that entry is not one of the sets.
     static TP_Round fromDocument(const TP_Content& content, const kit::RoundDocument& doc);
     /// The document that gives another device the same set.
     std::string document() const;

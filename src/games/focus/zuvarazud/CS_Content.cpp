@@ -50,8 +50,6 @@ std::optional<CS_Content> CS_Content::load(std::string* failed) {
         std::vector<int> rgb = codes[i].intList();
         if (rgb.size() < 3)
             return fail(kGroupFile);
-        for (int& v : rgb)
-            v = std::clamp(v, 0, 255);
         c.colourCodes.push_back(std::move(rgb));
     }
     if (c.colourCodes.empty())
@@ -60,8 +58,6 @@ std::optional<CS_Content> CS_Content::load(std::string* failed) {
     c.gameTime = static_cast<float>(root["Time"][size_t(0)].asDouble());
     if (root.has("TotalDifficulties"))
         c.difficulties = std::max(0, root["TotalDifficulties"].asInt());
-    if (c.lives < 1 || c.gameTime <= 0)
-        return fail(kGroupFile);
     const std::vector<int> totals = root["TotalQuestions"].intList();
     for (int d = 1; d <= c.difficulties; ++d) {
         const json::Value pool = root[std::to_string(d)];

@@ -36,7 +36,7 @@ struct CS_Set {
 
 struct CS_Content {
     std::vector<std::vector<int>> colourCodes; ///< [red, green, blue, ...] each
-    int lives = 0;
+    int lives = 0;                             ///< 0 when the file gives none, as is the game time
     float gameTime = 0;
     int difficulties = 10;
     /// Boards by difficulty given as they are; the others are read from the group data when a round takes

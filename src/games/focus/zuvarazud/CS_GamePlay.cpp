@@ -113,8 +113,9 @@ void CS_GamePlay::ComposeData() {
     if (!loadContent())
         return;
     m_ReadPositions = progress::ReadPositions::read(progress::Document::ZuvaraZud, me_eiGame, {readFamily(*m_Content)});
-    eng::debugLog("\n SCORE DATA =  %s\n", m_Content->scoreText.c_str());
+    // The set's line comes out while the round is drawn, before the points are printed.
     m_Round = CS_Round::fromReadPositions(*m_Content, *m_ReadPositions);
+    eng::debugLog("\n SCORE DATA =  %s\n", m_Content->scoreText.c_str());
     if (m_Round.levels.empty())
         failComposition(kSetFile);
 }
@@ -124,16 +125,14 @@ void CS_GamePlay::composeDataForMultiPlayer() {
     const std::string text = host->getCurrentRoundGameData();
     if (!loadContent())
         return;
+    const std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text);
+    // Without a usable document this player composes; a text that could not be read is not answered with a
+    // round of our own.
+    m_Round = doc ? CS_Round::fromDocument(*m_Content, *doc) : CS_Round::atRandom(*m_Content);
     eng::debugLog("\n SCORE DATA =  %s\n", m_Content->scoreText.c_str());
-    if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
-        m_Round = CS_Round::fromDocument(*m_Content, *doc);
-    } else {
-        // This player composes; a text that could not be read is not answered with a round of our own.
-        m_Round = CS_Round::atRandom(*m_Content);
-        if (text.empty()) {
-            me_estrCurrentMulData = m_Round.document();
-            host->setCurrentRoundGameData(me_estrCurrentMulData);
-        }
+    if (!doc && text.empty()) {
+        me_estrCurrentMulData = m_Round.document();
+        host->setCurrentRoundGameData(me_estrCurrentMulData);
     }
     if (m_Round.levels.empty())
         failComposition(kSetFile);
@@ -176,7 +175,11 @@ void CS_GamePlay::OnUpdateFrame(float dt) {
     if (!m_bTimerRunning || m_bPaused)
         return;
     const bool second = m_Clock.tick(dt);
-    m_TimeBar.advance(m_fGameTime);
+    // A game of no time at all fills its bar at once and ends at the first whole second.
+    if (m_fGameTime == 0)
+        m_TimeBar.setPercentage(100);
+    else
+        m_TimeBar.advance(m_fGameTime);
     if (!second)
         return;
     ++m_iElapsedSeconds;
@@ -194,10 +197,10 @@ void CS_GamePlay::endGame() {
     if (m_bEndStarted)
         return;
     m_bEndStarted = true;
-    m_bTimerRunning = false;
     eng::audio::stopAllEffects();
-    if (const int bonus = kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore); bonus != 0) {
-        me_eiCurrentScore += bonus;
+    // The bonus is paid, and the score stored again, whenever a life is left on a score; a bonus of 0 too.
+    if (m_iLives >= 1 && me_eiCurrentScore >= 1) {
+        me_eiCurrentScore += kit::Ending::lifeBonus(m_vLifeBonus, m_iLives, me_eiCurrentScore);
         StatsManager::getInstance()->updateScoreForEachGame(me_eiCurrentScore, me_eiCurrentScore);
     }
     m_pGameLayer->runAction(eng::sequence(eng::delay(kGameOverWait), eng::call([this] { gameOverDelay(); })));
@@ -384,9 +387,9 @@ void CS_GamePlay::onAnsweredRemoveObjects() {
         if (s && s->parent())
             s->removeFromParent(true);
     m_pTileLayer->removeAllChildren(true);
+    // The clock keeps running until the end: a board answered just before the time-out is followed by the
+    // next one, which still takes an answer until the score goes to the host.
     if (m_iLives > 0) {
-        if (m_bEndStarted)
-            return;
         EventManager::getInstance()->startTimer();
         createMazeGrids();
         return;
@@ -395,7 +398,6 @@ void CS_GamePlay::onAnsweredRemoveObjects() {
     if (m_bEndStarted)
         return;
     m_bEndStarted = true;
-    m_bTimerRunning = false;
     m_pGameLayer->runAction(eng::sequence(eng::delay(kGameOverWait), eng::call([this] { gameOverDelay(); })));
 }
 

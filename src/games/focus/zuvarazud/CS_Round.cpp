@@ -90,9 +90,13 @@ CS_Round CS_Round::fromDocument(const CS_Content& content, const kit::RoundDocum
         setIndex = kit::drawPosition(sets);
     size_t c = 0;
     return compose(content, *setIndex, [&](int d) {
+        // A position is drawn for every board, as when composing; the document's own replaces it, and one
+        // that is off the pool or not a position is drawn afresh.
         const int size = poolSize(content, d);
-        const int drawn = kit::drawPosition(size);
-        return doc.entry("C_ID", c++, size).value_or(drawn);
+        (void)kit::drawPosition(size);
+        if (const std::optional<int> pos = doc.entry("C_ID", c++, size))
+            return *pos;
+        return kit::drawPosition(size);
     });
 }
 

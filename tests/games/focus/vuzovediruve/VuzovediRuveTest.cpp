@@ -7,6 +7,8 @@
 #include "games/focus/vuzovediruve/TP_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
+#include "games/kit/Draw.h"
 #include "shell/Globals.h"
 
 #include <unistd.h>
@@ -233,6 +235,82 @@ TEST_F(VuzovediRuveTest, ANewTouchAfterTheLastDotWasReachedCompletesTheLevel) {
     EXPECT_FALSE(m->touchEnabled());
     EXPECT_EQ(me_eiCurrentScore, 10);
     EXPECT_EQ(m->lives(), 2);
+}
+
+TEST_F(VuzovediRuveTest, ALevelShowsItsPathOnTimeAndTheNextStartsOnceItsDotsHaveGone) {
+    open(kPathFixture);
+    startGame(15);
+    for (int f = 0; !manager() || manager()->dots().empty(); ++f) {
+        ASSERT_LT(f, 600);
+        frames(1);
+    }
+    // Both sets open on four dots: counted from the level's start, the three segments start at 2.0, 2.4 and
+    // 2.8 s, the path fades from 3.7 s and the player may trace at 4.2 s.
+    TP_GamePlayManager* m = manager();
+    ASSERT_EQ(m->dots().size(), 4u);
+    std::vector<int> segmentsAt;
+    int fadeAt = -1, traceAt = -1;
+    const eng::ProgressBar* line = nullptr;
+    for (int f = 1; f <= 300 && traceAt < 0; ++f) {
+        frames(1);
+        if (m->currentLine() != line && m->currentLine()) {
+            line = m->currentLine();
+            segmentsAt.push_back(f);
+        }
+        if (fadeAt < 0 && line && line->opacity() < 255)
+            fadeAt = f;
+        if (m->touchEnabled())
+            traceAt = f;
+    }
+    ASSERT_EQ(segmentsAt.size(), 3u);
+    EXPECT_NEAR(segmentsAt[0], 120, 1);
+    EXPECT_NEAR(segmentsAt[1], 144, 1);
+    EXPECT_NEAR(segmentsAt[2], 168, 1);
+    EXPECT_NEAR(fadeAt, 222, 1);
+    EXPECT_NEAR(traceAt, 252, 1);
+    // Traced: 1 s later the four dots fade out 0.2 s apart from 0.1 s, and the next level starts 0.8 s after
+    // the wait that would come after the last of them (0.1 + 4 x 0.2 s).
+    // Held, so that no dot of the next level can take its address.
+    const eng::Ptr<TP_GameObject> first = m->dots()[0];
+    traceWell();
+    ASSERT_FALSE(m->touchEnabled());
+    int nextAt = -1;
+    for (int f = 1; f <= 300 && nextAt < 0; ++f) {
+        frames(1);
+        if (!m->dots().empty() && m->dots()[0] != first)
+            nextAt = f;
+    }
+    EXPECT_NEAR(nextAt, 162, 1);
+}
+
+TEST(VuzovediRuveRound, AnotherDevicesSetIsPlayedOnlyWhenItIsOneOfTheSets) {
+    TP_Content content;
+    content.sets.resize(50);
+    auto drawnWith = [](uint32_t seed) {
+        eng::random::seed(seed);
+        return quibbet::kit::drawPosition(50);
+    };
+    // A seed whose draw tells itself apart from the sets named below.
+    uint32_t seed = 1;
+    while (drawnWith(seed) == 0 || drawnWith(seed) == 7)
+        ++seed;
+    struct Case {
+        const char* text;
+        int set; // -1: drawn
+    };
+    const Case cases[] = {
+        {R"({"SegId":[7]})", 7},      {R"({"SegId":[0,7]})", 7},  {R"({"Other":[7]})", 0},
+        {R"({"SegId":[]})", 0},       {R"({"SegId":[50]})", -1},  {R"({"SegId":[-1]})", -1},
+        {R"({"SegId":[7,"x"]})", -1}, {R"({"SegId":["x"]})", -1}, {R"({"SegId":[7.5]})", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<quibbet::kit::RoundDocument> doc = quibbet::kit::RoundDocument::read(c.text);
+        ASSERT_TRUE(doc);
+        eng::random::seed(seed);
+        const int set = TP_Round::fromDocument(content, *doc).set;
+        EXPECT_EQ(set, c.set >= 0 ? c.set : drawnWith(seed));
+    }
 }
 
 TEST_F(VuzovediRuveTest, ContentAtTheEdges) {

@@ -7,12 +7,16 @@
 #include "games/focus/zuvarazud/CS_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using namespace quibbet::zuvarazud;
@@ -80,6 +84,24 @@ protected:
         for (const auto& d : extraDirs)
             std::filesystem::remove_all(d);
     }
+    /// What `body` wrote to the debug stream.
+    static std::string debugOf(const std::function<void()>& body) {
+        char* buffer = nullptr;
+        size_t size = 0;
+        std::FILE* stream = open_memstream(&buffer, &size);
+        eng::setDebugStream(stream);
+        body();
+        eng::setDebugStream(nullptr);
+        std::fclose(stream);
+        std::string text(buffer, size);
+        std::free(buffer);
+        return text;
+    }
+    /// Runs frames until the time bar stands at `percent` or more.
+    void waitForBar(float percent) {
+        for (int i = 0; i < 3000 && manager() && manager()->timeBar().percentage() < percent; ++i)
+            frames(1);
+    }
     std::vector<std::filesystem::path> extraDirs;
     std::string progressDocument() { return eng::files::read(dir.string() + "/CS_GameData.json").value_or(""); }
     size_t games_ = 0;
@@ -116,19 +138,20 @@ TEST_F(ZuvaraZudTest, AGoodPlayerScoresEveryBoardUntilTheTimeRunsOut) {
     EXPECT_EQ(ev[4], "content_difficulty:game_id=16,attempt_no=0,content_id=202,success=1");
     // After the last board the round goes on at its third.
     EXPECT_EQ(ev[5], "content_difficulty:game_id=16,attempt_no=0,content_id=201,success=1");
-    // One miss, then 10 for board 102 and 20 for each of 99 boards of difficulty 2, and the bonus of two
-    // lives kept (entry L - 2: best first).
-    EXPECT_EQ(calls("onGameOver")[0].args[0], "2090");
+    // One miss, then 10 for board 102 and 20 for each of 100 boards of difficulty 2, and the bonus of two
+    // lives kept (entry L - 2: best first). The last board comes in the moment between the time-out and the
+    // end and is still answered.
+    EXPECT_EQ(calls("onGameOver")[0].args[0], "2110");
     const std::vector<std::string> tail(ev.end() - 3, ev.end());
     const std::vector<std::string> expect{
         "game_completed:game_id=16,attempt_no=0",
-        "content_progression:game_id=16,attempt_no=0,levels_played=4,group_id=2,set_id=5,time=20,lives_saved=2,"
+        "content_progression:game_id=16,attempt_no=0,levels_played=3,group_id=2,set_id=5,time=20,lives_saved=2,"
         "success=1",
-        "game_score:game_id=16,attempt_no=0,score=2090,score_life_bonus=100,levels_played=4",
+        "game_score:game_id=16,attempt_no=0,score=2110,score_life_bonus=100,levels_played=3",
     };
     EXPECT_EQ(tail, expect);
     // Every board shown moved its pool on, counting a pass at each end.
-    EXPECT_EQ(progressDocument(), R"({"CSStats":{"CSReadData":{"Content":[0,1],"ContentCount":[1,49]}}})");
+    EXPECT_EQ(progressDocument(), R"({"CSStats":{"CSReadData":{"Content":[0,0],"ContentCount":[1,50]}}})");
 }
 
 TEST_F(ZuvaraZudTest, APoorPlayerLosesThreeLivesAndEndsWithoutABonus) {
@@ -156,6 +179,59 @@ TEST_F(ZuvaraZudTest, APoorPlayerLosesThreeLivesAndEndsWithoutABonus) {
     EXPECT_EQ(tail, expect);
     // Three boards shown: two of difficulty 1 (a pass) and one of difficulty 2.
     EXPECT_EQ(progressDocument(), R"({"CSStats":{"CSReadData":{"Content":[0,1],"ContentCount":[1,0]}}})");
+}
+
+TEST_F(ZuvaraZudTest, TheClockRunsOnUntilTheEnd) {
+    // A 20 s game: the bar gains 5 % a second. A board answered just before the time-out is followed by the
+    // next one, which still takes an answer before the score goes to the host.
+    open(kBoardsFixture);
+    startGame(16);
+    while (manager() && manager()->elapsedSeconds() < 19)
+        if (waitForTaps())
+            tapTile(*first(true));
+    waitForBar(99.5f);
+    ASSERT_TRUE(waitForTaps());
+    tapTile(*first(true));
+    for (int i = 0; i < 30 && !manager()->ended(); ++i)
+        frames(1);
+    ASSERT_TRUE(manager()->ended());
+    const std::string beforeNextBoard = progressDocument();
+    ASSERT_TRUE(waitForTaps());
+    EXPECT_NE(progressDocument(), beforeNextBoard); // the board built after the time-out counts as shown
+    const int score = me_eiCurrentScore;
+    tapTile(*first(true));
+    frames(2);
+    EXPECT_EQ(me_eiCurrentScore, score + 20);
+    seconds(1);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    EXPECT_EQ(calls("onGameOver")[0].args[0], std::to_string(score + 20));
+}
+
+TEST_F(ZuvaraZudTest, ASecondPassingWhileTheLastLifeEndsTheGameIsCounted) {
+    open(kBoardsFixture);
+    startGame(16);
+    for (int miss = 0; miss < 2; ++miss) {
+        ASSERT_TRUE(waitForTaps());
+        tapTile(*first(false));
+    }
+    // The last miss at about 0.8 s: the game ends 0.375 s later, after the first whole second.
+    waitForBar(3.9f);
+    ASSERT_TRUE(waitForTaps());
+    tapTile(*first(false));
+    seconds(1);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    const auto ev = events();
+    EXPECT_EQ(ev[ev.size() - 2], "content_progression:game_id=16,attempt_no=0,levels_played=4,group_id=2,set_id=5,"
+                                 "time=1,lives_saved=0,success=1");
+}
+
+TEST_F(ZuvaraZudTest, TheSetIsPrintedBeforeThePoints) {
+    open(kBoardsFixture);
+    const std::string out = debugOf([&] { startGame(16); });
+    const size_t set = out.find("\n m_iDifficultyArray::2 \n"), points = out.find("\n SCORE DATA =  ");
+    ASSERT_NE(set, std::string::npos);
+    ASSERT_NE(points, std::string::npos);
+    EXPECT_LT(set, points);
 }
 
 TEST_F(ZuvaraZudTest, ATapCountsOnTheTileAsDrawn) {
@@ -213,6 +289,29 @@ TEST(ZuvaraZudRound, ASetPlaysTheCountOfEachDifficultyAndWrapsAtTwoThirds) {
     EXPECT_EQ(CS_Round::compose(c, 0, [](int) { return 0; }).wrapIndex, 0);
 }
 
+TEST(ZuvaraZudRound, ADocumentPositionOffItsPoolIsDrawnAfresh) {
+    CS_Content c;
+    c.difficulties = 1;
+    c.scores = {10};
+    for (int i = 0; i < 5; ++i)
+        c.pools[1].push_back({100 + i, 3, {{1, 2, 3, 4}, {5, 6, 7, 8, 9}}});
+    c.poolSizes = {5};
+    c.sets.push_back({1, {1}, {3}});
+    // Every board draws once, as when composing; a bad position draws again.
+    eng::random::seed(11);
+    std::vector<int> draws;
+    for (int i = 0; i < 4; ++i)
+        draws.push_back(static_cast<int>(eng::random::next32() % 5));
+    eng::random::seed(11);
+    const auto doc = quibbet::kit::RoundDocument::read(R"({"SetId":[0],"C_ID":[2,7,4]})");
+    ASSERT_TRUE(doc);
+    const CS_Round r = CS_Round::fromDocument(c, *doc);
+    ASSERT_EQ(r.levels.size(), 3u);
+    EXPECT_EQ(r.levels[0].poolPosition, 2);
+    EXPECT_EQ(r.levels[1].poolPosition, draws[2]);
+    EXPECT_EQ(r.levels[2].poolPosition, 4);
+}
+
 TEST_F(ZuvaraZudTest, TheStoredPositionsAndTheHostsCopyMergeByPasses) {
     open(kBoardsFixture);
     // Local: difficulty 1 at 1 after 2 passes. Host: difficulty 1 at 0 after 3 passes (more passes win), and
@@ -268,6 +367,29 @@ TEST_F(ZuvaraZudTest, MoreLivesThanHeartsShowsTheSixThatFit) {
     frames(2);
     EXPECT_EQ(manager()->lives(), 7);
     EXPECT_EQ(manager()->hearts().heart(5)->opacity(), 255);
+}
+
+TEST_F(ZuvaraZudTest, WithoutLivesOrTimeTheGameEndsAtTheFirstSecond) {
+    struct Case {
+        const char* members;
+        size_t hearts;
+    };
+    for (const Case& c : {Case{R"("Time":[20],)", 0}, Case{R"("Lives":[3],)", 3}}) {
+        SCOPED_TRACE(c.members);
+        open(fixtureWithGroups(std::string(R"({"ColourCodes":[[30,60,200],[240,200,0]],)") + c.members +
+                               R"("TotalDifficulties":2,"1":[[101,3,[1,2,3,4,5],[6,7,8,9]]],)"
+                               R"("2":[[201,3,[1,2,3,4,5,6],[7,8,9]]]})"));
+        startGame(16);
+        ASSERT_NE(manager(), nullptr);
+        EXPECT_EQ(manager()->hearts().count(), c.hearts);
+        frames(50);
+        EXPECT_TRUE(calls("onGameOver").empty());
+        frames(30);
+        ASSERT_EQ(calls("onGameOver").size(), 1u);
+        EXPECT_EQ(calls("onGameOver")[0].args[0], "0");
+        TearDown();
+        log.clear();
+    }
 }
 
 TEST_F(ZuvaraZudTest, ADamagedContentFileLeavesForHome) {
