@@ -29,6 +29,7 @@
 #include "games/word/anagrams/ANG_GameScene.h"
 #include "games/word/dazozuz/WD_GameScene.h"
 #include "games/word/grow/Grow_GameScene.h"
+#include "games/word/rizero/SN_GameScene.h"
 #include "games/word/spelling/SPL_GameScene.h"
 
 #include "engine/Platform.h"
@@ -73,6 +74,8 @@ std::vector<SceneRow> builtInScenes() {
         {"CON_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<conversions::CON_GameScene>()); }},
         {"Largest_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<largest::Largest_GameScene>()); }},
         {"Zuzi_Raro_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<zuziraro::Zuzi_Raro_GameScene>()); }},
+        // Only the in-game page's own table names it.
+        {"SN_GameScene", [] { return eng::Ptr<eng::Scene>(eng::make<rizero::SN_GameScene>()); }},
     };
 }
 

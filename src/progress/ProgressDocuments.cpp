@@ -171,7 +171,7 @@ constexpr std::array<DocumentKind, 29> kDocuments{{
      kLevelsOfGame,
      0,
      {},
-     {Print},
+     {PrintWritten},
      "\n _statsbuffer::%s \n"},
     {"WordFresh_GameData.json", R"({"WordFreshStats":{}})", kLevelsOfGame, 0, {}, {}, nullptr},
     {"OOT_GameData.json", R"({"OddOneOutStats":{"OddOneOutReadData":{"Data":0}}})", kLevelsOfGame, 0, {}, {}, nullptr},
@@ -218,9 +218,11 @@ int maxIndex(const json::Value& shape) {
     return most;
 }
 
-void runSteps(Document doc, int gameId, const Then (&steps)[3], const std::string& text) {
+void runSteps(Document doc, int gameId, const Then (&steps)[3], const std::string& text, bool written) {
     const DocumentKind& k = kind(doc);
     for (Then step : steps) {
+        if ((step == PrintWritten) != written)
+            continue;
         switch (step) {
         case None:
             break;
@@ -237,6 +239,7 @@ void runSteps(Document doc, int gameId, const Then (&steps)[3], const std::strin
             InterfaceManagerInstance::getInstance()->getInterfaceManager()->updateUserTracking(gameId, text);
             break;
         case Print:
+        case PrintWritten:
             eng::debugLog(k.print, text.c_str());
             break;
         }
@@ -249,8 +252,9 @@ void write(Document doc, int gameId, const Then (&steps)[3], const std::string& 
     eng::files::AtomicWriter file(documentPath(doc));
     if (!file.opened())
         return;
-    runSteps(doc, gameId, steps, text);
+    runSteps(doc, gameId, steps, text, false);
     file.commitLater(text); // finished on the writer thread: a step never waits for the storage
+    runSteps(doc, gameId, steps, text, true);
 }
 
 } // namespace

@@ -51,13 +51,15 @@ using Lists = std::vector<std::vector<int>>;
 /// For documents whose arrays hold rows (Conversions): one list of rows per array.
 using RowLists = std::vector<Lists>;
 
-/// A step that follows a successful write of the file, in the order a document lists them.
+/// A step that follows a successful opening of the file, in the order a document lists them; all but the
+/// last kind come before the text is written.
 enum class Then {
     None,
     TrackingCopy,    // settings text "DATATRACK_JSON_<game id>"
     ConversionsCopy, // settings text "CON_Data"
     TellHost,        // updateUserTracking(game id, text)
     Print,           // the document's debug line, with the text
+    PrintWritten,    // the same line once the text has gone to the file
 };
 
 struct DocumentKind {
@@ -71,7 +73,7 @@ struct DocumentKind {
     int rows;
     Then firstLaunch[3];
     Then update[3];
-    /// printf format with one %s, for `Then::Print`.
+    /// printf format with one %s, for `Then::Print` and `Then::PrintWritten`.
     const char* print;
 };
 

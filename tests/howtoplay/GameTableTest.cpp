@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using quibbet::games::createScene;
+using quibbet::games::hasScene;
 using quibbet::games::registerScene;
 using quibbet::games::sceneName;
 using quibbet::games::Switch;
@@ -44,6 +45,13 @@ TEST(GameTable, EachIdOpensItsScene) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(sceneName(c.id, c.table), c.scene) << c.id << " in table " << int(c.table);
+
+    // Whatever a table names, this build can make.
+    for (Switch table : {Switch::Main, Switch::Multiplayer, Switch::InGamePage})
+        for (int id = -1; id <= 40; ++id) {
+            const auto name = sceneName(id, table);
+            EXPECT_TRUE(name.empty() || hasScene(name)) << name << " for " << id;
+        }
 }
 
 TEST(GameTable, MakesARegisteredSceneAndNothingForAMissingOne) {

@@ -38,11 +38,18 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               (std::string("qb-howto-") + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(dir);
+        useFrame(640, 1136);
+    }
+    /// A fresh scripted host on a frame of that many pixels.
+    void useFrame(int width, int height) {
+        driver.reset();
         quibbet::drive::Options o;
         o.data = dir.string();
         o.builtAssets = QB_ASSETS_DIR;
         o.seeded = true;
         o.seed = 3;
+        o.width = width;
+        o.height = height;
         driver = std::make_unique<quibbet::drive::Driver>(o);
     }
     void TearDown() override {

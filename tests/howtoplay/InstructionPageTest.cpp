@@ -7,6 +7,7 @@
 #include "howtoplay/QB_InstructionSceneLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace howtoplaytest;
 using quibbet::howto::QB_InstructionSceneLayer;
@@ -217,4 +218,44 @@ TEST_F(HowToPlayTest, TheSentenceGameShowsItsPagesAndContinueOpensTheSentenceErr
     frames(1);
     ASSERT_TRUE(gameIsRunning());
     EXPECT_EQ(runningGame()->name, "Errors_GameScene");
+}
+
+TEST_F(HowToPlayTest, TheFrameStandsWhereItBelongsOnATallScreen) {
+    useFrame(720, 1600);
+    launch();
+    startGame(22, 5); // three pages
+    const float sY = 720.0f / 1600.0f * 1.775f;
+    struct Place {
+        std::string kind, image;
+        float x, y, scaleY;
+        int times = 1;
+    };
+    std::vector<Place> shown;
+    auto r = send(R"({"do":"look"})");
+    for (const auto& n : r["nodes"].GetArray())
+        shown.push_back({n["kind"].GetString(), n.HasMember("image") ? n["image"].GetString() : "", n["x"].GetFloat(),
+                         n["y"].GetFloat(), n["scaleY"].GetFloat()});
+    auto count = [&](const Place& want) {
+        return std::count_if(shown.begin(), shown.end(), [&](const Place& p) {
+            return p.kind == want.kind && p.image == want.image && std::abs(p.x - want.x) < 0.01f &&
+                   std::abs(p.y - want.y) < 0.01f && std::abs(p.scaleY - want.scaleY) < 0.001f;
+        });
+    };
+    const Place expected[] = {
+        {"sprite", "particle.png", 384, 1136 - 50 * sY, 1.718f * sY}, // title bar
+        {"button", "", 50, 1136 - 53 * sY, sY},                       // back
+        {"sprite", "Continue_btn.png", 320, 70, sY, 2},               // and its press overlay
+        // Three outer rings and three inner dots, 32 apart from 288, on the same unscaled height.
+        {"sprite", "Ins_Circle_1.png", 288, 145, 0.8f * sY},
+        {"sprite", "Ins_Circle_1.png", 352, 145, 0.8f * sY},
+        {"sprite", "Ins_Circle_1.png", 320, 145, 0.62f * sY},
+    };
+    for (const Place& p : expected)
+        EXPECT_EQ(count(p), p.times) << p.kind << " " << p.image << " at " << p.x << ", " << p.y;
+    // The title's box starts at x 130.
+    const auto title = std::find_if(shown.begin(), shown.end(), [&](const Place& p) {
+        return p.kind == "label" && std::abs(p.y - (1136 - 52 * sY)) < 0.01f;
+    });
+    ASSERT_NE(title, shown.end());
+    EXPECT_FLOAT_EQ(title->x, 350 * 0.5f + 130);
 }

@@ -64,6 +64,20 @@ TEST_F(ProgressDocumentsTest, FirstLaunchWritesZerosSizedByTheGameIdAndTellsNobo
         {&StatsManager::InitializeDataForClockWise, 24, "CW_GameData.json",
          R"({"ClockWiseStats":{"ClockWiseReadData":{"Similar":[],"Opposite":[]}}})"},
         {&StatsManager::InitializeDataForWRf, 5, "WordFresh_GameData.json", R"({"WordFreshStats":{}})"},
+        // Documents that no game here writes, kept as stored files and hosts know them.
+        {&StatsManager::InitializeDataForIV, 14, "VI_GameData.json", R"({"ImageVortexStats":{"Data":)" + z10 + "}}"},
+        {&StatsManager::InitializeDataForNumberSeries, 1, "NS_GameData.json",
+         R"({"NumberSeriesStats":{"NumberSeries":{"IncDec":)" + z10 + R"(,"MiddleNumbers":)" + z10 + R"(,"Patterns":)" +
+             z10 + "}}}"},
+        {&StatsManager::InitializeDataForColorCrazy, 16, "CC_GameData.json",
+         R"({"ColorCrazeStats":{"Data":)" + zeros(11) + "}}"},
+        {&StatsManager::InitializeDataForMissingPieces, 7, "MS_GameData.json",
+         R"({"MissingPiecesStats":{"Data":)" + zeros(20) + "}}"},
+        {&StatsManager::InitializeDataForOddoneOut, 9, "OOT_GameData.json",
+         R"({"OddOneOutStats":{"OddOneOutReadData":{"Data":)" + zeros(15) + "}}}"},
+        {&StatsManager::InitializeDataTapTheSign, 24, "TapTheSign.json",
+         R"({"Data":{"Addition":)" + z10 + R"(,"Substraction":)" + z10 + R"(,"Multiplication":)" + z10 +
+             R"(,"Division":)" + z10 + "}}"},
         {&StatsManager::InitializeDataForGro, 0, "Grow_GameData.json",
          R"({"GrowStats":{"2Letters":[],"2LCount":[],"3Letters":[],"3LCount":[]}})"},
     };
@@ -173,6 +187,57 @@ TEST_F(ProgressDocumentsTest, DocumentsWithoutAHostCopyOnlyWriteAndPrint) {
     me_eiGame = 3;
     out = debugOf([&] { stats.UpdateDataForDazoZuz({}, {}, {}, {}); });
     EXPECT_NE(out.find("\n DazoZuz STATS strbuf = " + stored("WD_GameData.json") + " \n"), std::string::npos);
+}
+
+// Each debug line of an update, with what its file held when the line was printed.
+std::vector<std::pair<std::string, std::string>> linesWithFile(const std::function<std::string()>& file,
+                                                               const std::function<void()>& body) {
+    struct Sink {
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::function<std::string()> file;
+    } sink{{}, file};
+    cookie_io_functions_t io{};
+    io.write = [](void* c, const char* buffer, size_t size) -> ssize_t {
+        auto* s = static_cast<Sink*>(c);
+        s->lines.emplace_back(std::string(buffer, size), s->file());
+        return static_cast<ssize_t>(size);
+    };
+    std::FILE* stream = fopencookie(&sink, "w", io);
+    eng::setDebugStream(stream);
+    body();
+    eng::setDebugStream(nullptr);
+    std::fclose(stream);
+    return sink.lines;
+}
+
+TEST_F(ProgressDocumentsTest, DebugLinesFallBeforeOrAfterTheWriteAsEachDocumentSays) {
+    const struct {
+        std::function<void()> update;
+        int game;
+        const char* file;
+        const char* line; // the start of the document's line
+        bool afterWrite;
+    } cases[] = {
+        {[&] { stats.UpdateDataForDazoZuz({1}, {}, {}, {}); }, 3, "WD_GameData.json", "\n DazoZuz STATS", false},
+        {[&] { stats.UpdateDataForLP({1}); }, 6, "LP_GameData.json", "\n AFTER UPDATING", false},
+        {[&] { stats.UpdateDataForNVS({1}); }, 6, "NonVerbalSeries_GameData.json", "\n _statsbuffer", true},
+    };
+    for (const auto& c : cases) {
+        me_eiGame = c.game;
+        data.write(c.file, "old");
+        const auto lines = linesWithFile([&] { return stored(c.file); }, c.update);
+        const std::string now = stored(c.file);
+        ASSERT_NE(now, "old") << c.file;
+        int found = 0;
+        for (const auto& [line, fileThen] : lines) {
+            if (!line.starts_with(c.line))
+                continue;
+            ++found;
+            EXPECT_NE(line.find(now), std::string::npos) << line;
+            EXPECT_EQ(fileThen, c.afterWrite ? now : "old") << c.file;
+        }
+        EXPECT_EQ(found, 1) << c.file;
+    }
 }
 
 TEST_F(ProgressDocumentsTest, AnUpdateReplacesTheWholeFileAndTheHostNeverSeesItHalfWritten) {
