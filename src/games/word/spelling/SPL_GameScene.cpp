@@ -18,7 +18,7 @@ SPL_GameScene::SPL_GameScene()
            .firstLaunchKey = "IS_SPELLING_FIRSTLAUNCH",
            .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForSpelling(); },
            .atOnce = {Step::AttemptNumber},
-           .afterCountdown = {Step::RemoveBackdrop, Step::Playing, Step::FirstLaunch, Step::BuildLayers, Step::Reveal},
+           .afterCountdown = {Step::RemoveBackdrop, Step::Playing, Step::FirstLaunch, Step::BuildLayers, Step::AnyReveal},
            .layerZ = 1,
            .hudZ = 1,
            .hudSetBox = false,
