@@ -290,6 +290,7 @@ void ANG_GamePlayManager::CreateTimerLabel() {
         old->removeFromParent(true);
     }
     m_Score.create(m_pLayer, kScoreZ, kBurstZ, kScoreSize);
+    m_Score.setTenthsInDouble(true);
     m_TimeBar.create(m_pLayer, kTimeBarZ);
     m_bTimerRunning = true;
 }

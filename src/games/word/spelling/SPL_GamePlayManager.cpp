@@ -102,6 +102,7 @@ void SPL_GamePlayManager::create_ConstantVariables() {
 
 void SPL_GamePlayManager::CreateTimerLabel() {
     m_Score.create(m_pLayer, kScoreZ, kBurstZ, kScoreSize);
+    m_Score.setTenthsInDouble(true);
     m_TimeBar.create(m_pLayer, kTimeBarZ);
 }
 
