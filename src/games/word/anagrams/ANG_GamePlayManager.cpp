@@ -332,6 +332,10 @@ void ANG_GamePlayManager::OnUpdateFrame(float dt) {
     }
 }
 
+void ANG_GamePlayManager::doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second) {
+    kit::TimeBar::blink(bar, first, second);
+}
+
 void ANG_GamePlayManager::setTimer() {
     m_TimeBar.warn(true);
     if (m_fRemainingTime > 0 || !m_Ending.begin())

@@ -424,6 +424,15 @@ void SPL_GamePlayManager::setTimerMini() {
         gameOver();
 }
 
+void SPL_GamePlayManager::doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second) {
+    kit::TimeBar::blink(bar, first, second);
+}
+
+void SPL_GamePlayManager::StopBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B colour) {
+    if (bar == m_TimeBar.bar())
+        m_TimeBar.stopBlink(colour);
+}
+
 void SPL_GamePlayManager::pauseActions() {
     if (m_iLives == 0)
         return;
