@@ -11,14 +11,16 @@
 namespace quibbet::kit {
 
 namespace {
-constexpr float kScaleX = 10, kScaleY = 1.703f, kFromTop = 50;
+constexpr float kScaleX = 10, kFromTop = 50;
+constexpr double kScaleY = 1.703; // as the top bar's height
 constexpr const char* kBeep = "Sound/BeepLast5Seconds.mp3";
 } // namespace
 
 void TimeBar::create(eng::Node* parent, int z) {
     auto sprite = eng::Sprite::create("particle.png");
     auto bar = eng::ProgressBar::create(sprite);
-    bar->setScale(kScaleX, kScaleY * me_fScaleY);
+    // Worked out as the top bar's height is, so that the bar covers it exactly on every screen.
+    bar->setScale(kScaleX, static_cast<float>(static_cast<double>(me_fScaleY) * kScaleY));
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate({1, 0});
     bar->setColor(me_eColorStartPagesThrd);
@@ -46,10 +48,7 @@ bool TimeBar::warn(bool beep, bool stopOthersFirst, float above) {
     const float p = percentage();
     if (!bar_ || !(p > above && p <= 100))
         return false;
-    auto blink = eng::repeatForever(
-        eng::sequence(eng::tintTo(kBlinkStep, kWarnColour), eng::tintTo(kBlinkStep, me_eColorStartPagesThrd)));
-    blink->setTag(kBlinkTag);
-    bar_->runAction(blink);
+    blink(bar_, kWarnColour, me_eColorStartPagesThrd);
     if (stopOthersFirst)
         eng::audio::stopAllEffects();
     if (beep && me_bSound)
@@ -57,11 +56,21 @@ bool TimeBar::warn(bool beep, bool stopOthersFirst, float above) {
     return true;
 }
 
-void TimeBar::stopBlink() {
+void TimeBar::stopBlink() { stopBlink(me_eColorStartPagesThrd); }
+
+void TimeBar::stopBlink(eng::Color3B colour) {
     if (!bar_)
         return;
     bar_->stopAllActions();
-    bar_->setColor(me_eColorStartPagesThrd);
+    bar_->setColor(colour);
+}
+
+void TimeBar::blink(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second) {
+    if (!bar)
+        return;
+    auto action = eng::repeatForever(eng::sequence(eng::tintTo(kBlinkStep, first), eng::tintTo(kBlinkStep, second)));
+    action->setTag(kBlinkTag);
+    bar->runAction(action);
 }
 
 } // namespace quibbet::kit

@@ -53,8 +53,13 @@ public:
     /// With `stopOthersFirst` every effect stops before the beep, whether sound is on or not. Returns
     /// whether it warned.
     bool warn(bool beep, bool stopOthersFirst = false, float above = kWarnAbove);
-    /// Ends every blink and puts the bar's colour back.
+    /// Ends every blink and gives the bar `colour` (its own dark primary colour unless the game says).
     void stopBlink();
+    void stopBlink(eng::Color3B colour);
+
+    /// A blink that never ends on `bar`: a tint to `first`, then one to `second`, a step each, tagged as
+    /// the warning's blink.
+    static void blink(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second);
 
 private:
     eng::ProgressBar* bar_ = nullptr; // a child of its parent

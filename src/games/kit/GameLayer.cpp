@@ -16,7 +16,8 @@
 namespace quibbet::kit {
 
 namespace {
-constexpr float kTopBarScaleX = 10, kTopBarScaleY = 1.703f, kTopFromTop = 50;
+constexpr float kTopBarScaleX = 10, kTopFromTop = 50;
+constexpr double kTopBarScaleY = 1.703; // times the screen factor in double, then kept as a float
 constexpr float kShadowScaleY = 0.7f, kShadowDrop = -0.1f;
 constexpr uint8_t kShadowOpacity = 178;
 constexpr int kQuitKind = 2; // progression failure

@@ -19,12 +19,16 @@ constexpr int kBurstCount = 30;
 } // namespace
 
 void ScoreCounter::create(eng::Node* parent, int z, int burstZ, float fontSize) {
+    if (eng::Label* earlier = label_.get()) {
+        earlier->stopAllActions();
+        earlier->removeFromParent(true);
+    }
     auto label = eng::Label::create("0", "fonts/RobotoCondensed-Bold.ttf", fontSize, {}, eng::HAlign::Center,
                                     eng::VAlign::Center);
     label->setColor(eng::Color3B::WHITE);
     label->setPosition(Score_labelPos);
     label->setScaleY(me_fScaleY);
-    label_ = label.get();
+    label_ = eng::Weak<eng::Label>(label.get());
     parent_ = parent;
     burstZ_ = burstZ;
     parent->addChild(label, z);
@@ -34,30 +38,38 @@ void ScoreCounter::award(int points) {
     me_eiCurrentScore += points;
     lastPoints_ = points;
     StatsManager::getInstance()->updateScoreForEachGame(points, me_eiCurrentScore);
-    if (!label_)
+    eng::Label* label = label_.get();
+    if (!label)
         return;
     for (int e = 0; e < kSteps - 1; ++e)
-        label_->runAction(eng::sequence(eng::delay(static_cast<float>(e * static_cast<double>(kStepSeconds))),
-                                        eng::call([this] { ScoreAnimation(); })));
-    label_->runAction(eng::sequence(eng::call([this] { ScoreAnimation(); }), eng::delay(kPopSeconds),
-                                    eng::call([this] { ScoreLabelAnimation(); })));
+        label->runAction(eng::sequence(eng::delay(static_cast<float>(e * static_cast<double>(kStepSeconds))),
+                                       eng::call([this] { ScoreAnimation(); })));
+    label->runAction(eng::sequence(eng::call([this] { ScoreAnimation(); }), eng::delay(kPopSeconds),
+                                   eng::call([this] { ScoreLabelAnimation(); })));
 }
 
 void ScoreCounter::ScoreAnimation() {
-    if (shown_ >= static_cast<float>(me_eiCurrentScore))
+    eng::Label* label = label_.get();
+    if (!label || shown_ >= static_cast<float>(me_eiCurrentScore))
         return;
-    shown_ += static_cast<float>(lastPoints_) / 10;
-    label_->setString(std::to_string(static_cast<int>(shown_)));
+    if (tenthsInDouble_)
+        shown_ = static_cast<float>(static_cast<double>(shown_) + static_cast<double>(lastPoints_) / 10.0);
+    else
+        shown_ += static_cast<float>(lastPoints_) / 10;
+    label->setString(std::to_string(static_cast<int>(shown_)));
 }
 
 void ScoreCounter::ScoreLabelAnimation() {
     shown_ = static_cast<float>(me_eiCurrentScore);
-    label_->runAction(eng::easeElasticOut(
+    eng::Label* label = label_.get();
+    if (!label)
+        return;
+    label->runAction(eng::easeElasticOut(
         eng::sequence(eng::scaleTo(kPopHalf, kPopScale, kPopScale * me_fScaleY), eng::scaleTo(kPopHalf, 1, me_fScaleY)),
         kElasticPeriod));
-    QB_RippleAnimator::getInstance()->circleParticleAnmationGrow(label_->position(), parent_, burstZ_, kBurstRadius,
+    QB_RippleAnimator::getInstance()->circleParticleAnmationGrow(label->position(), parent_, burstZ_, kBurstRadius,
                                                                  kBurstRadius, kBurstCount, eng::Color3B::WHITE);
-    label_->setString(std::to_string(me_eiCurrentScore));
+    label->setString(std::to_string(me_eiCurrentScore));
 }
 
 int payLifeBonus(const std::vector<int>& table, int base, int lives) {

@@ -21,9 +21,14 @@ public:
     static constexpr int kSteps = 20;
     static constexpr float kStepSeconds = 0.04f, kPopSeconds = 0.3f;
 
-    /// The label "0" at the score box, white, on `parent` at z; the burst goes to `burstZ`.
+    /// The label "0" at the score box, white, on `parent` at z; the burst goes to `burstZ`. A label made
+    /// before by this counter stops and goes first.
     void create(eng::Node* parent, int z, int burstZ, float fontSize = 42.24f);
-    eng::Label* label() const { return label_; }
+    eng::Label* label() const { return label_.get(); }
+    /// Each step's tenth of the points is added in double precision and the sum then kept as a float, as
+    /// the word games and Zarade Verid count; the others add a float tenth. The two can differ by one in a
+    /// figure shown on the way up.
+    void setTenthsInDouble(bool on) { tenthsInDouble_ = on; }
 
     /// Adds the points to me_eiCurrentScore, stores the score keys and starts the count-up.
     void award(int points);
@@ -35,11 +40,12 @@ public:
     int lastPoints() const { return lastPoints_; }
 
 private:
-    eng::Label* label_ = nullptr; // a child of parent_
+    eng::Weak<eng::Label> label_; // a child of parent_
     eng::Node* parent_ = nullptr;
     int burstZ_ = 1;
     float shown_ = 0;
     int lastPoints_ = 0;
+    bool tenthsInDouble_ = false;
 };
 
 /// The life bonus at the end of a game that counts it from a fixed number of lives: element `base − lives` of

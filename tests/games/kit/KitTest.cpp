@@ -7,13 +7,17 @@
 #include "games/kit/Hearts.h"
 #include "games/kit/RoundDocument.h"
 #include "games/kit/Score.h"
+#include "shell/Globals.h"
 
+#include "engine/Action.h"
 #include "engine/Menu.h"
 #include "engine/Platform.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace quibbet::kit;
 
@@ -154,4 +158,57 @@ TEST(KitGameLayer, TheManagerGoesWhileTheNodesItKnowsStillStand) {
     eng::make<OneNodeLayer>(&stood).reset();
     EXPECT_TRUE(stood);
     EXPECT_EQ(eng::Node::liveCount(), before);
+}
+
+// The figures the score label climbs through before the total shows at 0.3 s: the nine steps that fall
+// before it (two at once, then one every 0.04 s), then the closing pop.
+TEST(KitScore, TheLabelClimbsInTenthsOfThePointsThenShowsTheTotal) {
+    struct Case {
+        int from, points;
+        bool inDouble;
+        std::vector<std::string> climb;
+    };
+    const Case cases[] = {
+        {40, 15, false, {"41", "43", "44", "46", "47", "49", "50", "52", "53"}},
+        {40, 15, true, {"41", "43", "44", "46", "47", "49", "50", "52", "53"}},
+        {40, 5, true, {"40", "41", "41", "42", "42", "43", "43", "44", "44"}},
+        // Where the two ways of adding a tenth part: a float tenth reaches 4 (and 29) a step early.
+        {1, 6, false, {"1", "2", "2", "3", "4", "4", "5", "5", "6"}},
+        {1, 6, true, {"1", "2", "2", "3", "3", "4", "5", "5", "6"}},
+        {0, 58, false, {"5", "11", "17", "23", "29", "34", "40", "46", "52"}},
+        {0, 58, true, {"5", "11", "17", "23", "28", "34", "40", "46", "52"}},
+    };
+    const int saved = me_eiCurrentScore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " + " + std::to_string(c.points) + (c.inDouble ? " in double" : ""));
+        auto parent = eng::Node::create();
+        ScoreCounter counter;
+        counter.create(parent.get(), 2, 1);
+        counter.setTenthsInDouble(c.inDouble);
+        me_eiCurrentScore = c.from;
+        counter.ScoreLabelAnimation(); // the label stands at the old total
+        counter.award(c.points);
+        EXPECT_EQ(me_eiCurrentScore, c.from + c.points);
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < c.climb.size(); ++i) {
+            counter.ScoreAnimation();
+            shown.push_back(counter.label()->string());
+        }
+        EXPECT_EQ(shown, c.climb);
+        counter.ScoreLabelAnimation();
+        EXPECT_EQ(counter.label()->string(), std::to_string(c.from + c.points));
+        counter.ScoreAnimation(); // a step after the pop changes nothing
+        EXPECT_EQ(counter.label()->string(), std::to_string(c.from + c.points));
+    }
+    me_eiCurrentScore = saved;
+}
+
+TEST(KitScore, ASecondLabelTakesThePlaceOfTheFirst) {
+    auto parent = eng::Node::create();
+    ScoreCounter counter;
+    counter.create(parent.get(), 2, 1);
+    counter.label()->runAction(eng::delay(1));
+    counter.create(parent.get(), 2, 1);
+    ASSERT_EQ(parent->children().size(), 1u);
+    EXPECT_EQ(parent->children().front().get(), counter.label());
 }

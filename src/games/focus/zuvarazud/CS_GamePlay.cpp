@@ -186,6 +186,12 @@ void CS_GamePlay::OnUpdateFrame(float dt) {
     setTimer();
 }
 
+void CS_GamePlay::doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second) {
+    kit::TimeBar::blink(bar, first, second);
+}
+
+void CS_GamePlay::changeLifecolor() { m_Hearts.show(m_iLives); }
+
 void CS_GamePlay::setTimer() {
     m_TimeBar.warn(true);
     if (m_TimeBar.full() || m_iLives == 0)

@@ -43,6 +43,9 @@ public:
     void CreateLife();
     void OnUpdateFrame(float dt) override;
     void setTimer();
+    /// The blink on a bar and the hearts' colours by the lives left; play does not use them.
+    void doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second);
+    void changeLifecolor();
     void pauseActions() override;
     void resumeActions() override;
 

@@ -236,6 +236,7 @@ void CON_GamePlay::createConstantVariables() {
     m_pGameLayer->addChild(counter, kCounterZ);
 
     m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kCounterSize);
+    m_Score.setTenthsInDouble(true);
 }
 
 void CON_GamePlay::GenerateBaseImgs() {

@@ -13,6 +13,7 @@ using kit::Step;
 Largest_GameScene::Largest_GameScene()
     : GameScene({.screenSuffix = "_GamePlay",
                  .background = {250, 250, 250, 250},
+                 .gradientBackground = true,
                  .fonts = {"fonts/Lato-Bold.ttf", "fonts/Lato-Medium.ttf"},
                  .firstLaunchKey = "IS_Largest_FIRSTLAUNCH",
                  .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForLargest(); },

@@ -346,6 +346,7 @@ void SM_GamePlayManager::LoadFromformatThree() {
 
 void SM_GamePlayManager::CreateTimerLabel() {
     m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kScoreSize);
+    m_Score.setTenthsInDouble(true);
     m_pScoreLabel = m_Score.label();
     m_bIsTimerLabelCreated = true;
 }

@@ -290,6 +290,7 @@ void ANG_GamePlayManager::CreateTimerLabel() {
         old->removeFromParent(true);
     }
     m_Score.create(m_pLayer, kScoreZ, kBurstZ, kScoreSize);
+    m_Score.setTenthsInDouble(true);
     m_TimeBar.create(m_pLayer, kTimeBarZ);
     m_bTimerRunning = true;
 }
@@ -329,6 +330,10 @@ void ANG_GamePlayManager::OnUpdateFrame(float dt) {
         m_fRemainingTime -= 1;
         setTimer();
     }
+}
+
+void ANG_GamePlayManager::doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second) {
+    kit::TimeBar::blink(bar, first, second);
 }
 
 void ANG_GamePlayManager::setTimer() {

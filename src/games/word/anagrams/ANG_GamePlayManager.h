@@ -51,6 +51,7 @@ public:
     // The clock and pausing.
     void OnUpdateFrame(float dt) override;
     void setTimer();
+    void doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second);
     void pauseActions() override;
     void resumeActions() override;
 

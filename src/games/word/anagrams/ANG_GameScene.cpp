@@ -40,7 +40,7 @@ ANG_GameScene::ANG_GameScene()
                      },
                  // The attempt number comes before the layer, whose start event reports it.
                  .atOnce = {Step::AttemptNumber, Step::FirstLaunch, Step::BuildLayers},
-                 .afterCountdown = {Step::AttemptNumber, Step::RemoveBackdrop, Step::Playing, Step::Reveal,
+                 .afterCountdown = {Step::AttemptNumber, Step::RemoveBackdrop, Step::Playing, Step::AnyReveal,
                                     Step::SetFlags, Step::StartTick},
                  .layerZ = 0,
                  .hudZ = 1,

@@ -254,6 +254,7 @@ void SN_GamePlayManager::CreateTimerLabel() {
     m_pCounterLabel = counter.get();
     m_pGameLayer->addChild(counter, kCounterZ);
     m_Score.create(m_pGameLayer, kScoreZ, kBurstZ, kCounterSize);
+    m_Score.setTenthsInDouble(true);
     m_bTimerRunning = true;
 }
 

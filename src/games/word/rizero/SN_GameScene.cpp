@@ -19,7 +19,7 @@ SN_GameScene::SN_GameScene()
                  .firstLaunchInts = {{"RIZERO_SKILLNO", 1}},
                  .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataRizero(); },
                  .atOnce = {Step::FirstLaunch, Step::BuildLayers},
-                 .afterCountdown = {Step::RemoveBackdrop, Step::Playing, Step::Reveal, Step::StartTick},
+                 .afterCountdown = {Step::RemoveBackdrop, Step::Playing, Step::AnyReveal, Step::StartTick},
                  .layerZ = 0,
                  .hudZ = 1,
                  .hudSetBox = true,

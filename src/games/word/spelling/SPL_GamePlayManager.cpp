@@ -100,6 +100,7 @@ void SPL_GamePlayManager::create_ConstantVariables() {
 
 void SPL_GamePlayManager::CreateTimerLabel() {
     m_Score.create(m_pLayer, kScoreZ, kBurstZ, kScoreSize);
+    m_Score.setTenthsInDouble(true);
     m_TimeBar.create(m_pLayer, kTimeBarZ);
 }
 
@@ -412,6 +413,15 @@ void SPL_GamePlayManager::setTimerMini() {
     m_TimeBar.warn(true);
     if (m_TimeBar.full())
         gameOver();
+}
+
+void SPL_GamePlayManager::doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second) {
+    kit::TimeBar::blink(bar, first, second);
+}
+
+void SPL_GamePlayManager::StopBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B colour) {
+    if (bar == m_TimeBar.bar())
+        m_TimeBar.stopBlink(colour);
 }
 
 void SPL_GamePlayManager::pauseActions() {

@@ -63,6 +63,10 @@ public:
     void OnUpdateFrame(float dt) override { OnUpdateFrameMini(dt); }
     void OnUpdateFrameMini(float dt);
     void setTimerMini();
+    /// The blink on a bar, and its end with the bar given `colour`; the game ends at a full bar without
+    /// ending the blink.
+    void doBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second);
+    void StopBlinkAnimationforTimer(eng::ProgressBar* bar, eng::Color3B colour);
     void pauseActions() override;
     void resumeActions() override;
     void createViewPopup() override;

@@ -11,19 +11,19 @@ namespace quibbet::spelling {
 using kit::Step;
 
 SPL_GameScene::SPL_GameScene()
-    : GameScene(
-          {.screenSuffix = "GamePlay",
-           .background = {249, 249, 249, 255},
-           .gradientBackground = true,
-           .firstLaunchKey = "IS_SPELLING_FIRSTLAUNCH",
-           .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForSpelling(); },
-           .atOnce = {Step::AttemptNumber},
-           .afterCountdown = {Step::RemoveBackdrop, Step::Playing, Step::FirstLaunch, Step::BuildLayers, Step::Reveal},
-           .layerZ = 1,
-           .hudZ = 1,
-           .hudSetBox = false,
-           .makeLayer = [] { return eng::Ptr<kit::GameLayer>(eng::make<SPL_GameLayer>()); },
-           .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<SPL_GameScene>()); }}) {}
+    : GameScene({.screenSuffix = "GamePlay",
+                 .background = {249, 249, 249, 255},
+                 .gradientBackground = true,
+                 .firstLaunchKey = "IS_SPELLING_FIRSTLAUNCH",
+                 .initialiseProgress = [] { StatsManager::getInstance()->InitializeDataForSpelling(); },
+                 .atOnce = {Step::AttemptNumber},
+                 .afterCountdown = {Step::RemoveBackdrop, Step::Playing, Step::FirstLaunch, Step::BuildLayers,
+                                    Step::AnyReveal},
+                 .layerZ = 1,
+                 .hudZ = 1,
+                 .hudSetBox = false,
+                 .makeLayer = [] { return eng::Ptr<kit::GameLayer>(eng::make<SPL_GameLayer>()); },
+                 .makeScene = [] { return eng::Ptr<eng::Scene>(eng::make<SPL_GameScene>()); }}) {}
 
 SPL_GameLayer::SPL_GameLayer() {
     CreateTopBar(1);
