@@ -46,10 +46,7 @@ bool TimeBar::warn(bool beep, bool stopOthersFirst, float above) {
     const float p = percentage();
     if (!bar_ || !(p > above && p <= 100))
         return false;
-    auto blink = eng::repeatForever(
-        eng::sequence(eng::tintTo(kBlinkStep, kWarnColour), eng::tintTo(kBlinkStep, me_eColorStartPagesThrd)));
-    blink->setTag(kBlinkTag);
-    bar_->runAction(blink);
+    doBlinkAnimationforTimer(kWarnColour, me_eColorStartPagesThrd);
     if (stopOthersFirst)
         eng::audio::stopAllEffects();
     if (beep && me_bSound)
@@ -57,11 +54,21 @@ bool TimeBar::warn(bool beep, bool stopOthersFirst, float above) {
     return true;
 }
 
-void TimeBar::stopBlink() {
+void TimeBar::stopBlink() { StopBlinkAnimationforTimer(me_eColorStartPagesThrd); }
+
+void TimeBar::doBlinkAnimationforTimer(eng::Color3B a, eng::Color3B b) {
+    if (!bar_)
+        return;
+    auto blink = eng::repeatForever(eng::sequence(eng::tintTo(kBlinkStep, a), eng::tintTo(kBlinkStep, b)));
+    blink->setTag(kBlinkTag);
+    bar_->runAction(blink);
+}
+
+void TimeBar::StopBlinkAnimationforTimer(eng::Color3B colour) {
     if (!bar_)
         return;
     bar_->stopAllActions();
-    bar_->setColor(me_eColorStartPagesThrd);
+    bar_->setColor(colour);
 }
 
 } // namespace quibbet::kit

@@ -55,6 +55,10 @@ public:
     bool warn(bool beep, bool stopOthersFirst = false, float above = kWarnAbove);
     /// Ends every blink and puts the bar's colour back.
     void stopBlink();
+    /// One more forever-blink between colours `a` and `b`, 0.225 s each way; the warning's blink.
+    void doBlinkAnimationforTimer(eng::Color3B a, eng::Color3B b);
+    /// Stops everything the bar runs and gives it `colour`.
+    void StopBlinkAnimationforTimer(eng::Color3B colour);
 
 private:
     eng::ProgressBar* bar_ = nullptr; // a child of its parent
