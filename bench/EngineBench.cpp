@@ -14,8 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +116,14 @@ int main(int argc, char** argv) {
     // games, so it is opened before any row starts.
     eng::audio::init();
     registerGameBenchmarks();
+    // Counters in columns, one row per benchmark, unless asked otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string tabular = "--benchmark_counters_tabular=true";
+    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::strstr(a, "counters_tabular"); }))
+        args.insert(args.begin() + 1, tabular.data());
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

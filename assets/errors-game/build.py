@@ -55,7 +55,8 @@ def buttons(chosen):
         right = chosen and word == WORD
         body += draw.rounded_rect(x, y, bw, bh, bh / 2, fill=RIGHT if right else "#ffffff",
                                   stroke=RIGHT if right else FRAME, stroke_width=4)
-        body += draw.text(W / 2, y + bh / 2 + 4, word, 32, fill="#ffffff" if right else FRAME)
+        # The picture's renderer sets text on its baseline: a third of the size down centres the letters.
+        body += draw.text(W / 2, y + bh / 2 + 11, word, 32, fill="#ffffff" if right else FRAME)
         if right:
             body += draw.tick(x + bw - 40, y + bh / 2, 30, 6, colour="#ffffff")
     return body
@@ -76,7 +77,13 @@ def page_two():
     return body
 
 
+# The page places the picture a little left of the middle and its caption close beneath it: the drawing is
+# drawn smaller and to the right within the picture, so that it stands in the middle of the screen with room
+# below for the caption.
+FIT = "translate(47 0) scale(0.92)"
+
+
 def build(b):
-    b.picture("Rizero_Ins_01.png", W, H, page_one())
-    b.picture("Rizero_Ins_02.png", W, H, page_two())
+    b.picture("Rizero_Ins_01.png", W, H, draw.group(page_one(), transform=FIT))
+    b.picture("Rizero_Ins_02.png", W, H, draw.group(page_two(), transform=FIT))
     b.sounds({"Sound/WC_RightAttempt.mp3": s.right(), "Sound/WC_WrongAttempt.mp3": s.wrong()})

@@ -17,7 +17,8 @@ def word_page():
         y = 24 + i * 112
         odd = word == "SAND"
         body.append(draw.rounded_rect(60, y, 440, 84, 42, fill=INK if odd else None, stroke=INK, stroke_width=4))
-        body.append(draw.text(280, y + 44, word, 32, fill=draw.WHITE if odd else INK))
+        # The picture's renderer sets text on its baseline, so the line goes a little below the pill's middle.
+        body.append(draw.text(280, y + 53, word, 32, fill=draw.WHITE if odd else INK))
         if odd:
             body.append(draw.tick(452, y + 42, 34, 6, colour=draw.WHITE))
     return "".join(body)

@@ -55,15 +55,26 @@ void Director::exit(Scene* s) {
     }
 }
 
+namespace {
+struct Busy {
+    explicit Busy(int& depth) : depth_(depth) { ++depth_; }
+    ~Busy() { --depth_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    int& depth_;
+};
+} // namespace
+
 void Director::runScene(Ptr<Scene> scene) {
     // Changes asked for so far (by the new scene's constructor too) still apply at the end of the step.
+    Busy busy(busy_);
     auto old = std::move(stack_);
     stack_.clear();
-    claims_.clear();
     stack_.push_back(scene);
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (*it != scene)
             exit(it->get());
+    cancelClaims();
     enter(scene.get());
 }
 
@@ -76,6 +87,13 @@ void Director::replaceSceneSlideIn(Ptr<Scene> scene, float seconds) {
 void Director::pushScene(Ptr<Scene> scene) { changes_.push_back({Change::Push, std::move(scene)}); }
 
 void Director::popScene() { changes_.push_back({Change::Pop, nullptr}); }
+
+void Director::replaceStack(Ptr<Scene> scene) {
+    if (busy_ == 0 && changes_.empty() && scene)
+        runScene(std::move(scene));
+    else
+        changes_.push_back({Change::Stack, std::move(scene)});
+}
 
 void Director::applyChanges() {
     if (changes_.empty())
@@ -105,15 +123,23 @@ void Director::applyChanges() {
                 stack.pop_back();
             slide = 0;
             break;
+        case Change::Stack:
+            if (!c.scene)
+                break;
+            stack.clear();
+            stack.push_back(c.scene);
+            slide = 0;
+            break;
         }
     }
     Ptr<Scene> oldTop = stack_.empty() ? nullptr : stack_.back();
     auto old = std::move(stack_);
     stack_ = std::move(stack);
-    claims_.clear();
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end())
             exit(it->get());
+    if (oldTop.get() != runningScene())
+        cancelClaims();
     if (slide > 0 && oldTop && oldTop != stack_.back()) {
         outgoing_ = oldTop;
         slideTime_ = 0;
@@ -253,12 +279,22 @@ void collectInDrawOrder(Node* node, std::vector<Node*>& out, bool touches) {
 }
 } // namespace
 
+void Director::cancelClaims() {
+    auto claims = std::move(claims_);
+    claims_.clear();
+    for (auto& c : claims) {
+        TouchListener* tl = c.listener.get();
+        if (tl->owner() == c.owner.get() && c.owner->scene_ && tl->onCancelled)
+            tl->onCancelled(touch_);
+    }
+}
+
 void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
     Scene* running = runningScene();
     if (!running)
         return;
     if (phase == TouchPhase::Began) {
-        claims_.clear();
+        cancelClaims();
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, true);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
@@ -345,6 +381,7 @@ void Director::dispatchInput() {
 void Director::step() {
     if (!animating_)
         return;
+    Busy busy(busy_);
     ++steps_;
     units_ += kUnitsPerStep;
     http::deliver();

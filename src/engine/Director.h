@@ -37,6 +37,10 @@ public:
     void replaceSceneSlideIn(Ptr<Scene> scene, float seconds);
     void pushScene(Ptr<Scene> scene);
     void popScene();
+    /// The scene takes the place of the whole stack, the scenes pushed under the running one included.
+    /// Between steps it is shown at once, so that the scenes it ends get no further input or time; asked for
+    /// during a step or a scene change, it takes effect at the end of the step like the changes above.
+    void replaceStack(Ptr<Scene> scene);
     Scene* runningScene() const;
     size_t sceneDepth() const { return stack_.size(); }
 
@@ -76,12 +80,16 @@ public:
 private:
     Director() = default;
     struct Change {
-        enum Kind { Replace, Push, Pop } kind;
+        enum Kind { Replace, Push, Pop, Stack } kind;
         Ptr<Scene> scene;
         float slide = 0;
     };
     void dispatchInput();
     void dispatchTouch(TouchPhase phase, const Touch& touch);
+    /// Forgets the touch in progress. Its listeners that are still in a scene hear it cancelled, so that none
+    /// waits for its end for ever (a menu holds the pressed item until then): the running scene changed under
+    /// the finger, or a new touch began before the last one ended.
+    void cancelClaims();
     void updateTickers();
     void applyChanges();
     void enter(Scene* s);
@@ -118,6 +126,7 @@ private:
     uint64_t steps_ = 0, arrival_ = 0;
     int64_t units_ = 0;
     bool animating_ = true;
+    int busy_ = 0; // inside a step or a scene change
     Size frameSize_{640, 1136};
 };
 

@@ -2,15 +2,22 @@
 // wins; a name that climbs out of them ("..") is refused. The writable folder is made on first use, and a folder
 // that cannot be made or written is reported once, after which saving quietly fails and the module runs on from
 // memory. Every stored file is written to a temporary name in its own folder, synced and renamed over, so a
-// crash leaves the old file or the new one, never half of either.
+// crash leaves the old file or the new one, never half of either; the temporary that such a crash leaves is
+// cleared away when the next start first uses the folder. Syncing waits for the storage, often for longer than
+// a frame, so the module's own saves are finished on a writer thread, in the order they were handed over;
+// whatever reads, checks or removes a file first waits for the saves of that file.
 
 #include "engine/Files.h"
 
 #include "engine/Platform.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +25,9 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace eng::files {
 
@@ -92,6 +101,29 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A temporary of the atomic writer, "<name>.tmp.XXXXXX": a process killed while it wrote leaves one behind.
+bool isLeftTemporary(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp.";
+    constexpr size_t kSuffix = 6; // as mkstemp fills it
+    if (name.size() <= kMark.size() + kSuffix)
+        return false;
+    const size_t mark = name.size() - kSuffix - kMark.size();
+    if (mark == 0 || name.compare(mark, kMark.size(), kMark) != 0)
+        return false;
+    return std::all_of(name.end() - kSuffix, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// The data folder belongs to one running module, so whatever temporaries lie in it when it is first used were
+// left by a process that died while writing; no read ever takes them, and without this they would pile up.
+void removeLeftTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (isLeftTemporary(name) && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -109,7 +141,81 @@ void reportWriteFailure(const std::string& path, const char* step, int error) {
         warn("cannot save %s (%s: %s)", path.c_str(), step, std::strerror(error));
 }
 
+// The rest of a save once its temporary file is open: write it whole, sync it, rename it over the file and
+// sync the folder. False (reported once per file) when a step fails.
+bool finishSave(int fd, const std::string& temp, const std::string& path, std::string_view bytes);
+
+// Finishes saves on one thread of its own, in the order handed over.
+class Writer {
+public:
+    struct Job {
+        int fd;
+        std::string temp, path, bytes;
+        std::function<void(bool)> done;
+    };
+
+    void add(Job job) {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+        pending_.insert(job.path);
+        jobs_.push_back(std::move(job));
+        wake_.notify_one();
+    }
+    /// Waits until no save of `path` is waiting or under way.
+    void waitFor(const std::string& path) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return pending_.find(path) == pending_.end(); });
+    }
+    void waitForAll() {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return pending_.empty(); });
+    }
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            wake_.notify_one();
+        }
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+            if (jobs_.empty())
+                return; // stopping, with everything handed over finished
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            const bool ok = finishSave(job.fd, job.temp, job.path, job.bytes);
+            if (job.done)
+                job.done(ok);
+            lock.lock();
+            pending_.erase(pending_.find(job.path));
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<Job> jobs_;
+    std::multiset<std::string> pending_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
+
 } // namespace
+
+void finishWrites() { writer().waitForAll(); }
 
 void setSearchPaths(std::vector<std::string> list) {
     for (auto& folder : list)
@@ -156,6 +262,7 @@ std::optional<std::string> readPackaged(std::string_view name) {
 }
 
 void setWritableDir(std::string folder) {
+    finishWrites();
     std::lock_guard lock(writableMutex);
     writable = {withoutTrailingSlash(std::move(folder))};
 }
@@ -173,6 +280,8 @@ const std::string& writableDir() {
         if (!error && ::access(writable.dir.c_str(), W_OK) != 0)
             error = std::error_code(errno, std::generic_category());
         writable.usable = !error;
+        if (writable.usable)
+            removeLeftTemporaries(writable.dir);
         if (error)
             warn("cannot use the data folder %s (%s); nothing will be saved", writable.dir.c_str(),
                  error.message().c_str());
@@ -181,11 +290,13 @@ const std::string& writableDir() {
 }
 
 bool exists(const std::string& path) {
+    writer().waitFor(path);
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
 
 std::optional<std::string> read(const std::string& path) {
+    writer().waitFor(path);
     if (!isRegularFile(path))
         return std::nullopt;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -237,37 +348,69 @@ AtomicWriter::~AtomicWriter() {
     }
 }
 
-bool AtomicWriter::commit(std::string_view bytes) {
-    if (fd_ < 0)
-        return false;
+namespace {
+
+bool finishSave(int fd, const std::string& temp, const std::string& path, std::string_view bytes) {
     const char* step = nullptr;
-    if (!writeAll(fd_, bytes))
+    if (!writeAll(fd, bytes))
         step = "write";
-    else if (::fsync(fd_) != 0)
+    else if (::fsync(fd) != 0)
         step = "sync";
     int error = step ? errno : 0;
-    if (::close(fd_) != 0 && !step) {
+    if (::close(fd) != 0 && !step) {
         step = "close";
         error = errno;
     }
-    fd_ = -1;
-    if (!step && ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
         step = "rename";
         error = errno;
     }
     if (step) {
-        ::unlink(temp_.c_str());
-        reportWriteFailure(path_, step, error);
+        ::unlink(temp.c_str());
+        reportWriteFailure(path, step, error);
         return false;
     }
-    syncFolder(parentOf(path_));
+    syncFolder(parentOf(path));
     std::lock_guard lock(writableMutex);
-    failedWrites.erase(path_);
+    failedWrites.erase(path);
     return true;
+}
+
+} // namespace
+
+bool AtomicWriter::commit(std::string_view bytes) {
+    if (fd_ < 0)
+        return false;
+    writer().waitFor(path_); // an earlier save of the file must not land over this one
+    const int fd = std::exchange(fd_, -1);
+    const bool ok = finishSave(fd, temp_, path_, bytes);
+    if (ok)
+        if (Trace* t = trace())
+            t->stored(path_, bytes);
+    return ok;
+}
+
+void AtomicWriter::commitLater(std::string bytes, std::function<void(bool)> done) {
+    if (fd_ < 0) {
+        if (done)
+            done(false);
+        return;
+    }
+    // Told here, on the thread that hands the save over: the version that stands once the writer is done.
+    if (Trace* t = trace())
+        t->stored(path_, bytes);
+    writer().add({std::exchange(fd_, -1), temp_, path_, std::move(bytes), std::move(done)});
 }
 
 bool writeAtomic(const std::string& path, std::string_view bytes) { return AtomicWriter(path).commit(bytes); }
 
-bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+void writeLater(const std::string& path, std::string bytes, std::function<void(bool)> done) {
+    AtomicWriter(path).commitLater(std::move(bytes), std::move(done));
+}
+
+bool remove(const std::string& path) {
+    writer().waitFor(path);
+    return ::unlink(path.c_str()) == 0;
+}
 
 } // namespace eng::files

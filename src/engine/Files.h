@@ -2,6 +2,7 @@
 /// Packaged and writable files. Packaged names ("Jsons/Quibbet/LanguageData.json") are looked up in the
 /// search folders in order; the writable folder holds what the module stores (settings, progress).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,11 +44,19 @@ public:
     /// False when the temporary file could not be made (reported on standard error).
     bool opened() const { return fd_ >= 0; }
     bool commit(std::string_view bytes);
+    /// The same, finished on the writer thread, so the caller does not wait for the storage. `done` is
+    /// called there with the outcome (at once, here, when the temporary file could not be made).
+    void commitLater(std::string bytes, std::function<void(bool)> done = {});
 
 private:
     std::string path_, temp_;
     int fd_ = -1;
 };
+/// writeAtomic, finished on the writer thread (see AtomicWriter::commitLater).
+void writeLater(const std::string& path, std::string bytes, std::function<void(bool)> done = {});
+/// Waits until every save handed to the writer thread is finished (before the app may be stopped).
+void finishWrites();
+/// Reading, checking or removing a file waits for the saves of that file handed over before.
 bool remove(const std::string& path);
 
 } // namespace eng::files

@@ -1,6 +1,6 @@
 #pragma once
 /// Seams through which the hosts and tests see or set what the engine does outside itself: the wall clock,
-/// random numbers, debug output and a trace of sounds, vibrations and missing files.
+/// random numbers, debug output and a trace of sounds, vibrations, missing files and stored ones.
 
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +27,8 @@ public:
     virtual void stopSounds() {}
     virtual void vibrate(float /*seconds*/) {}
     virtual void missing(const std::string& /*what*/) {}
+    /// A stored file has been replaced whole by `bytes`.
+    virtual void stored(const std::string& /*path*/, std::string_view /*bytes*/) {}
 };
 void setTrace(Trace* trace);
 Trace* trace();

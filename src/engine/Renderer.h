@@ -16,6 +16,8 @@ public:
     static std::unique_ptr<Renderer> create();
     /// Draws the queue over the whole framebuffer of the given pixel size, after clearing it.
     virtual void render(const RenderQueue& queue, int pixelWidth, int pixelHeight, Color4B clear) = 0;
+    /// Waits until everything submitted has been drawn (to time a whole frame).
+    virtual void finish() = 0;
     /// Draw calls of the last render.
     virtual int drawCalls() const = 0;
     /// The framebuffer's pixels, rows from the top.

@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <variant>
@@ -35,6 +36,9 @@ State& state() {
     static State s;
     return s;
 }
+
+// Set on the writer thread when a save failed, so that the next flush tries again.
+std::atomic<bool> saveFailed{false};
 
 // The store in `text`, or nothing (with the reason) when the text is not a flat object of our three types.
 std::optional<Store> parse(const std::string& text, std::string& why) {
@@ -162,13 +166,23 @@ void erase(const std::string& key) {
 
 void flush() {
     State& s = state();
+    if (saveFailed.exchange(false) && s.opened)
+        s.dirty = true;
     if (!s.opened || !s.dirty)
         return;
-    // A failed write stays dirty and is tried again at the next flush; the writer reports it only once.
-    if (files::writeAtomic(s.path, serialise(s.values)))
-        s.dirty = false;
+    // The save is finished on the writer thread. A failed one leaves the store dirty again, to be tried at
+    // the next flush; the writer reports it only once.
+    s.dirty = false;
+    files::writeLater(s.path, serialise(s.values), [](bool ok) {
+        if (!ok)
+            saveFailed = true;
+    });
 }
 
-void reset() { state() = State{}; }
+void reset() {
+    files::finishWrites();
+    saveFailed = false;
+    state() = State{};
+}
 
 } // namespace eng::settings

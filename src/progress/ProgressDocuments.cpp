@@ -250,7 +250,7 @@ void write(Document doc, int gameId, const Then (&steps)[3], const std::string& 
     if (!file.opened())
         return;
     runSteps(doc, gameId, steps, text);
-    file.commit(text);
+    file.commitLater(text); // finished on the writer thread: a step never waits for the storage
 }
 
 } // namespace

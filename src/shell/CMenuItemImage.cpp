@@ -53,6 +53,14 @@ eng::Ptr<CMenuItemImage> CMenuItemImage::create() {
 
 bool CMenuItemImage::init() { return true; }
 
+bool CMenuItemImage::initWithNormalImage(eng::Ptr<eng::Node> normal, eng::Ptr<eng::Node> selected,
+                                         eng::Ptr<eng::Node> disabled) {
+    setNormalImage(std::move(normal));
+    setSelectedImage(std::move(selected));
+    setDisabledImage(std::move(disabled));
+    return true;
+}
+
 void CMenuItemImage::addCustomChild(eng::Ptr<eng::Node> node, int z) {
     addCustomChild(std::move(node), z, eng::kNoTag);
 }

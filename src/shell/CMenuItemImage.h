@@ -39,6 +39,8 @@ public:
     void setDisabledSpriteFrame(const std::string& frameName);
 
     bool init();
+    /// Puts the three pictures in place (any may be null); the factories do this through the constructor.
+    bool initWithNormalImage(eng::Ptr<eng::Node> normal, eng::Ptr<eng::Node> selected, eng::Ptr<eng::Node> disabled);
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Settings.h"
+#include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 #include "shell/MediationScene.h"
 
@@ -39,12 +40,17 @@ void startGameInModule(int game, int skill, const std::string& name, bool multip
     me_estrgameName = name;
     auto& director = eng::Director::get();
     eng::Scene* running = director.runningScene();
-    if (auto* transit = dynamic_cast<MediationScene*>(running))
+    if (auto* transit = dynamic_cast<MediationScene*>(running)) {
         transit->reInitialize(false, false);
-    else if (running)
-        director.replaceScene(eng::make<MediationScene>(false));
-    else
+    } else if (running) {
+        // In place of the whole stack: a how-to-play page may be pushed over the game, and the game ends with
+        // it. At once, so that the game gets no further step in which to act on the shared state; and nothing
+        // is playing any more, so that the next page's back key answers.
+        director.replaceStack(eng::make<MediationScene>(false));
+        GameStateManager::getInstance()->SetGameState(GameStateIdle);
+    } else {
         director.runScene(eng::make<MediationScene>(false));
+    }
 }
 
 InterfaceManagerInstance* InterfaceManagerInstance::m_PtrInterfaceManagerInstance = nullptr;

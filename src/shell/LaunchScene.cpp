@@ -2,6 +2,7 @@
 
 #include "shell/LaunchScene.h"
 
+#include "engine/Director.h"
 #include "engine/Settings.h"
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
@@ -98,14 +99,24 @@ void QB_Initailizations::setColorFromNative() {
 float convertHeight(float y) { return 1136 - (1136 - y) * me_fScaleY; }
 
 eng::Ptr<eng::Scene> chooseScene(int which) {
+    eng::Ptr<eng::Scene> scene;
     switch (which) {
     case 0:
-        return LaunchScene::create();
+        scene = LaunchScene::create();
+        break;
     case 3:
-        return eng::make<MediationScene>();
+        scene = eng::make<MediationScene>();
+        break;
     case 4:
-        return eng::make<MediationScene>(false);
+        scene = eng::make<MediationScene>(false);
+        break;
     default:
         return nullptr;
     }
+    auto& director = eng::Director::get();
+    if (director.runningScene())
+        director.replaceScene(scene);
+    else
+        director.runScene(scene);
+    return scene;
 }

@@ -28,6 +28,7 @@ public:
 
 /// 1136 - (1136 - y) x me_fScaleY.
 float convertHeight(float y);
-/// 0: a launch scene; 3: a transit scene without flags; 4: a transit scene with the home flag false.
-/// Null for any other number.
+/// Runs a scene by number: 0 a launch scene, 3 a transit scene without flags, 4 a transit scene with the home
+/// flag false; it replaces the running scene, or becomes the first one. Any other number does nothing.
+/// Answers the scene it ran, or null.
 eng::Ptr<eng::Scene> chooseScene(int which);

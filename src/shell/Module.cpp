@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Settings.h"
 #include "shell/EventManager.h"
 #include "shell/GameStateManager.h"
@@ -67,6 +68,7 @@ void enterBackground() {
     eng::settings::setBool("APP_IN_BACKGROUND", true);
     EventManager::getInstance()->PauseTime();
     eng::settings::flush();
+    eng::files::finishWrites(); // the system may stop a process in the background at any time
 }
 
 void enterForeground() {

@@ -25,16 +25,14 @@ fail() {
     exit 1
 }
 
-# A display number that nothing holds.
-display=""
-for n in $(seq 70 130); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=:$n; break; fi
-done
-[[ -n $display ]] || fail "no free display number"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
+# Xvfb picks a display number that nothing holds and writes it once it listens, so that checks running
+# side by side never share a display. Without -noreset it starts afresh whenever its last client leaves,
+# and a window that opens just then finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
 pids+=($!)
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
 
 # Waits up to ten seconds for a pattern in a file.

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assets, "a folder searched before the built assets");
     auto* seedOpt = app.add_option("--seed", seed, "seeds both random sources");
     app.add_option("--frame", frame, "frame size in pixels, WxH");
+    app.add_flag("--log-stores", o.logStores, "log every stored file with its new text");
     CLI11_PARSE(app, argc, argv);
     o.seeded = seedOpt->count() > 0;
     o.seed = seed;

@@ -1,5 +1,5 @@
 // The scripted host's commands. Every reply carries the step count and what happened since the last
-// reply, in order: host calls, sounds, vibrations and missing files.
+// reply, in order: host calls, sounds, vibrations and missing files (and, when asked for, stored ones).
 
 #include "driver/Driver.h"
 
@@ -93,6 +93,7 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
 Driver::~Driver() {
     eng::settings::flush();
     eng::Director::get().reset();
+    eng::files::finishWrites(); // also what the scenes saved as they went
     if (InterfaceManagerInstance::getInstance()->getInterfaceManager() == impl_->host.get())
         InterfaceManagerInstance::getInstance()->setInterfaceManager(nullptr);
     impl_->renderer.reset();
@@ -138,6 +139,15 @@ void Driver::vibrate(float seconds) {
 
 void Driver::missing(const std::string& what) {
     impl_->add("{\"frame\":" + std::to_string(impl_->frame()) + ",\"missing\":" + quoted(what) + "}");
+}
+
+void Driver::stored(const std::string& path, std::string_view bytes) {
+    if (!impl_->options.logStores)
+        return;
+    const std::string folder = eng::files::writableDir() + "/";
+    const std::string name = path.starts_with(folder) ? path.substr(folder.size()) : path;
+    impl_->add("{\"frame\":" + std::to_string(impl_->frame()) + ",\"stored\":" + quoted(name) +
+               ",\"text\":" + quoted(std::string(bytes)) + "}");
 }
 
 // --- The node listing ------------------------------------------------------------------------------------
@@ -226,6 +236,15 @@ void writeTree(Writer& w, eng::Node* n) {
 
 // --- Commands --------------------------------------------------------------------------------------------
 
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        ++impl_->wallSteps;
+        eng::clock::setFixed(kStartMicros + int64_t(impl_->wallSteps) * 1'000'000 / 60);
+        if (!impl_->background)
+            eng::Director::get().step();
+    }
+}
+
 std::string Driver::handle(const std::string& line) {
     Impl& im = *impl_;
     rapidjson::Document cmd;
@@ -308,12 +327,7 @@ std::string Driver::handle(const std::string& line) {
         if (n < 0) {
             error = "frames needs a count";
         } else {
-            for (int i = 0; i < n; ++i) {
-                ++im.wallSteps;
-                eng::clock::setFixed(kStartMicros + int64_t(im.wallSteps) * 1'000'000 / 60);
-                if (!im.background)
-                    director.step();
-            }
+            frames(n);
         }
     } else if (what == "touch") {
         std::string phase = str("phase");

@@ -20,6 +20,7 @@ struct Options {
     bool seeded = false;
     uint32_t seed = 0;
     int width = 640, height = 1136; // frame size in pixels
+    bool logStores = false;         // log each stored file with its new text
 };
 
 class Driver : public eng::Trace {
@@ -29,6 +30,8 @@ public:
 
     /// One command line in, one reply line out (without the line break).
     std::string handle(const std::string& line);
+    /// Runs n steps of 1/60 s, as the command "frames" does (for a caller that times the steps alone).
+    void frames(int n);
 
     // What the host answers when the module asks (Java method name -> text or bool), and what it records.
     void setAnswer(const std::string& method, const std::string& value) { answers_[method] = value; }
@@ -41,6 +44,7 @@ public:
     void stopSounds() override;
     void vibrate(float seconds) override;
     void missing(const std::string& what) override;
+    void stored(const std::string& path, std::string_view bytes) override;
 
 private:
     struct Impl;

@@ -39,6 +39,7 @@ protected:
     }
     std::filesystem::path dir;
     std::unique_ptr<quibbet::drive::Driver> driver;
+    int value = 0;
 };
 
 TEST_F(DriverTest, FramesAdvanceAndEveryReplyCarriesFrameAndLog) {
@@ -68,6 +69,33 @@ TEST_F(DriverTest, SettingsAreWrittenAndReadBackByType) {
     EXPECT_EQ(send(R"({"do":"setting","key":"SKILL_NO"})")["value"].GetInt(), 4);
     EXPECT_STREQ(send(R"({"do":"setting","key":"NAME"})")["value"].GetString(), "x");
     EXPECT_TRUE(send(R"({"do":"setting","key":"ABSENT"})")["value"].IsNull());
+}
+
+TEST_F(DriverTest, StoredFilesAreLoggedWithTheirTextOnlyWhenAskedFor) {
+    auto storedEntries = [&] {
+        send(R"({"do":"setting","key":"SKILL_NO","value":)" + std::to_string(++value) + "}");
+        std::vector<std::string> texts;
+        const auto r = send(R"({"do":"frames","count":1})");
+        for (const auto& e : r["log"].GetArray())
+            if (e.HasMember("stored")) {
+                EXPECT_STREQ(e["stored"].GetString(), "settings.json");
+                texts.emplace_back(e["text"].GetString());
+            }
+        return texts;
+    };
+    send(R"({"do":"launch"})");
+    EXPECT_TRUE(storedEntries().empty());
+
+    driver.reset();
+    quibbet::drive::Options o;
+    o.data = dir.string();
+    o.builtAssets = QB_ASSETS_DIR;
+    o.logStores = true;
+    driver = std::make_unique<quibbet::drive::Driver>(o);
+    send(R"({"do":"launch"})");
+    const auto texts = storedEntries();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("\"SKILL_NO\":" + std::to_string(value)), std::string::npos) << texts[0];
 }
 
 TEST_F(DriverTest, LinesThatAreNotUnderstoodAreAnsweredWithAnErrorAndChangeNothing) {

@@ -75,6 +75,19 @@ TEST_F(FilesTest, WritableFolderIsMadeWithItsParents) {
     EXPECT_TRUE(files::writeAtomic(files::writableDir() + "/x", "1"));
 }
 
+TEST_F(FilesTest, FirstUseOfTheWritableFolderClearsTemporariesThatAKilledWriterLeft) {
+    // What a writer killed between making its temporary and renaming it leaves, beside files that only look alike.
+    for (const char* name : {"settings.json.tmp.Qs2GeY", "Analogy_GameData.json.tmp.a1B2c3"})
+        dir.write(std::string("data/") + name, "{\"half\":");
+    const std::vector<std::string> kept = {"notes.tmp.txt", "settings.json", "x.tmp.12345", "x.tmp.1234567"};
+    for (const auto& name : kept)
+        dir.write("data/" + name, "kept");
+    files::setWritableDir(dir / "data");
+    (void)files::writableDir();
+    EXPECT_EQ(dir.list(dir / "data"), kept);
+    files::setWritableDir(dir / "ok");
+}
+
 TEST_F(FilesTest, UnwritableFolderIsOneLineAndWritesFailQuietly) {
     dir.write("plain-file", "not a folder");
     files::setWritableDir(dir / "plain-file/data");
@@ -92,4 +105,35 @@ TEST_F(FilesTest, UnwritableFolderIsOneLineAndWritesFailQuietly) {
     });
     EXPECT_EQ(lineCount(elsewhere), 1) << elsewhere;
     files::setWritableDir(dir / "ok");
+}
+
+TEST_F(FilesTest, SavesFinishedLaterLandInOrderAndReadsWaitForThem) {
+    const std::string path = dir / "settings.json";
+    std::vector<int> outcomes;
+    for (int i = 0; i < 50; ++i) {
+        std::string text(size_t(i) * 100, 'x');
+        text.append(std::to_string(i));
+        files::writeLater(path, std::move(text), [&outcomes](bool ok) { outcomes.push_back(ok); });
+    }
+    // A save made now, on this thread, lands over the ones handed over before it, never under.
+    ASSERT_TRUE(files::writeAtomic(path, "last"));
+    EXPECT_EQ(files::read(path), "last");
+    files::writeLater(path, "later");
+    EXPECT_TRUE(files::exists(path));
+    EXPECT_EQ(files::read(path), "later");
+    files::finishWrites();
+    EXPECT_EQ(outcomes, std::vector<int>(50, 1));
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.json"});
+
+    // A save that cannot be finished says so, once, and leaves the file as it was.
+    std::filesystem::create_directory(dir / "folder.json");
+    bool failed = false;
+    const std::string err = stderrOf([&] {
+        files::writeLater(dir / "folder.json", "x", [&failed](bool ok) { failed = !ok; });
+        files::writeLater(dir / "folder.json", "y");
+        files::finishWrites();
+    });
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.json"));
 }

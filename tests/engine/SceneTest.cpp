@@ -76,6 +76,41 @@ TEST_F(EngineTest, SceneUnderAPushedOneIsFrozenAndDeafAndPopDoesNotUnpause) {
     EXPECT_EQ(Director::get().sceneDepth(), 1u);
 }
 
+TEST_F(EngineTest, ReplaceStackEndsEveryScene_AtOnceBetweenSteps_AtTheEndOfAStepWithin) {
+    std::vector<std::string> log;
+    Director::get().runScene(make<Probe>(&log, "game"));
+    Director::get().pushScene(make<Probe>(&log, "page"));
+    steps(1);
+    // The page has a key listener and a ticking schedule; neither may run once the stack is replaced.
+    Scene* page = Director::get().runningScene();
+    int ticks = 0;
+    page->schedule([&](float) { ++ticks; }, 0, "t");
+    auto keys = KeyListener::create();
+    keys->onReleased = [&](KeyCode) { log.push_back("key"); };
+    page->addKeyListener(keys);
+    Director::get().queueKey(KeyCode::Back, true);
+    Director::get().queueKey(KeyCode::Back, false);
+    log.clear();
+    Director::get().replaceStack(make<Probe>(&log, "transit"));
+    EXPECT_EQ(Director::get().sceneDepth(), 1u);
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit page", "exit game", "enter transit"}));
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(Director::get().sceneDepth(), 1u);
+
+    Director::get().pushScene(make<Probe>(&log, "page"));
+    steps(1);
+    log.clear();
+    Director::get().runningScene()->runAction(call([&] {
+        Director::get().replaceStack(make<Probe>(&log, "next"));
+        log.push_back("caller ran on");
+    }));
+    steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"caller ran on", "exit page", "exit transit", "enter next"}));
+    EXPECT_EQ(Director::get().sceneDepth(), 1u);
+    Director::get().reset();
+}
+
 TEST_F(EngineTest, PurgeKeepsWhatIsStillWanted) {
     // A tiny sheet of two pictures in a folder of its own.
     auto dir = std::filesystem::temp_directory_path() / ("qb-sheet-" + std::to_string(::getpid()));

@@ -109,3 +109,18 @@ TEST_F(SettingsTest, UnwritableDataFolderIsOneLineAndValuesStillWork) {
     EXPECT_TRUE(settings::getBool("SOUND"));
     EXPECT_EQ(settings::getInt("LEVEL"), 4);
 }
+
+TEST_F(SettingsTest, AFailedSaveIsTriedAgainAtTheNextFlush) {
+    settings::setInt("A", 1);
+    std::filesystem::create_directories(file()); // the store's file cannot be replaced for now
+    const std::string err = stderrOf([] {
+        settings::flush();
+        files::finishWrites();
+        settings::flush();
+        files::finishWrites();
+    });
+    EXPECT_EQ(lineCount(err), 1) << err;
+    std::filesystem::remove(file());
+    settings::flush(); // nothing changed since, but the last save failed
+    EXPECT_EQ(files::read(file()), "{\"A\":1}\n");
+}

@@ -28,6 +28,35 @@ void touch(P phase, float x, float y) { Director::get().queueTouch(phase, {x, y}
 
 } // namespace
 
+// A scene pushed over a menu while its item is pressed takes the rest of that touch; the menu hears it
+// cancelled, and answers again once it is back on top. So does a menu whose touch never ended.
+TEST_F(EngineTest, AMenuWhoseTouchWasTakenAwayAnswersTheNextOne) {
+    auto item = MenuItem::create(Sprite::createWithTexture(white(100, 50)));
+    item->setPosition(320, 500);
+    int taps = 0;
+    item->setCallback([&](MenuItem*) { ++taps; });
+    scene->addChild(Menu::create({item}));
+
+    touch(P::Began, 320, 500);
+    Director::get().pushScene(Scene::create());
+    steps(1);
+    EXPECT_FALSE(item->isSelected());
+    touch(P::Ended, 320, 500);
+    Director::get().popScene();
+    steps(1);
+    EXPECT_EQ(taps, 0);
+    touch(P::Began, 320, 500);
+    touch(P::Ended, 320, 500);
+    steps(1);
+    EXPECT_EQ(taps, 1);
+
+    touch(P::Began, 320, 500);
+    touch(P::Began, 320, 500);
+    touch(P::Ended, 320, 500);
+    steps(1);
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(EngineTest, MenuPairsPressAndReleaseAndActivatesOnlyOnALiftOverTheItem) {
     auto item = MenuItem::create(Sprite::createWithTexture(white(100, 50)));
     item->setPosition(320, 500);

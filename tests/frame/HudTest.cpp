@@ -4,6 +4,7 @@
 #include "frame/FrameFixture.h"
 
 #include "frame/FrameSeams.h"
+#include "frame/GameOverPopup.h"
 #include "frame/QB_PopUps.h"
 
 #include "engine/Settings.h"
@@ -366,4 +367,29 @@ TEST_F(FrameTest, AChoiceMadeWhileAQuitRequestWaitsStillStands) {
     frames(90);
     auto calls = takeHostCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "gotoHome()"), calls.end());
+}
+
+// No game asks for the game-over pop-up, but its type builds it: the round's score, a CONTINUE button that
+// rises into place, and Continue lets play go on once the pop-up has slid out.
+TEST_F(FrameTest, GameOverPopUpShowsTheScoreAndContinueResumes) {
+    startGame();
+    GameStateManager::getInstance()->SetGameState(GameStateIdle);
+    popUps()->LoadPopUp(PopUpTypeGameOver);
+    frames(kSlide + 30); // slid in, and the button has risen
+    auto* shown = dynamic_cast<GameOverPopup*>(shownPopUp());
+    ASSERT_NE(shown, nullptr);
+    bool scoreShown = false;
+    for (auto& child : shown->children())
+        if (auto* label = dynamic_cast<eng::Label*>(child.get()))
+            scoreShown |= label->string() == "70" && label->opacity() == 255;
+    EXPECT_TRUE(scoreShown);
+    take();
+
+    tap({320, 70});
+    EXPECT_EQ(takeSounds(), Calls{"Sound/sfx_button_click.mp3"});
+    EXPECT_EQ(state(), GameStateIdle);
+    frames(kSlide + 2);
+    EXPECT_EQ(shownPopUp(), nullptr);
+    EXPECT_EQ(state(), GameStatePlaying);
+    EXPECT_EQ(frametest::handlerCalls(), Calls{"resume"});
 }

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 
+#include "engine/Director.h"
 #include "engine/Settings.h"
 #include "shell/GameStateManager.h"
 #include "shell/Globals.h"
@@ -26,6 +27,22 @@ TEST_F(LaunchTest, FirstSceneAsksTheHostToInitialiseOnlyForSectionZero) {
         EXPECT_EQ(hostCalls(send(R"({"do":"launch"})")), expected) << "section '" << c.section << "'";
         EXPECT_EQ(framesCalls(30), Calls{});
     }
+}
+
+TEST_F(LaunchTest, TheSceneChooserRunsTheSceneItPicks) {
+    start();
+    send(R"({"do":"launch"})");
+    eng::Scene* launchScene = eng::Director::get().runningScene();
+    EXPECT_EQ(chooseScene(5), nullptr);
+    framesCalls(1);
+    EXPECT_EQ(eng::Director::get().runningScene(), launchScene);
+
+    auto transit = chooseScene(4);
+    framesCalls(1);
+    EXPECT_EQ(eng::Director::get().runningScene(), transit.get());
+    auto again = chooseScene(0);
+    EXPECT_EQ(framesCalls(1), (Calls{"getSectionID[]", "initialize[]"}));
+    EXPECT_EQ(eng::Director::get().runningScene(), again.get());
 }
 
 TEST_F(LaunchTest, FirstLaunchWritesTheDefaults) {

@@ -111,10 +111,46 @@ TEST_F(StartGameTest, AStartWhileTheTransitSceneRunsReusesIt) {
 TEST_F(StartGameTest, AStartWhileAnotherSceneRunsReplacesItWithANewTransitScene) {
     eng::Director::get().runScene(eng::Scene::create());
     send(R"({"do":"startGame","game":16,"skill":1,"name":"x","multiplayer":false})");
-    EXPECT_EQ(transit(), nullptr); // the replacement takes effect at the end of the step
     send(R"({"do":"frames","count":3})");
     ASSERT_NE(transit(), nullptr);
     EXPECT_EQ(pagesIn(transit()), 1);
+}
+
+TEST_F(StartGameTest, AStartOverAPagePushedOnAGameTakesThePlaceOfBoth) {
+    auto game = eng::Scene::create();
+    eng::Weak<eng::Scene> gameLeft = game.get();
+    eng::Director::get().runScene(game);
+    game = nullptr;
+    eng::Director::get().pushScene(eng::Scene::create()); // the how-to-play page opened from the game
+    send(R"({"do":"frames","count":1})");
+    ASSERT_EQ(eng::Director::get().sceneDepth(), 2u);
+
+    send(R"({"do":"startGame","game":16,"skill":1,"name":"x","multiplayer":false})");
+    send(R"({"do":"frames","count":3})");
+    EXPECT_EQ(eng::Director::get().sceneDepth(), 1u);
+    ASSERT_NE(transit(), nullptr);
+    EXPECT_EQ(pagesIn(transit()), 1);
+    EXPECT_EQ(gameLeft.get(), nullptr); // nothing keeps the old game alive
+}
+
+// A game with its how-to-play page pushed over it, or in the middle of a pop-up's slide, ends with the start:
+// nothing of it stays on the stack, and it gets no further step in which to act.
+TEST_F(StartGameTest, AStartOverAGameEndsTheGameAtOnceWithWhateverWasPushedOverIt) {
+    auto game = eng::Scene::create();
+    eng::Director::get().runScene(game);
+    int steps = 0;
+    game->schedule([&](float) { ++steps; }, 0, "game");
+    eng::Director::get().pushScene(eng::Scene::create());
+    send(R"({"do":"frames","count":1})");
+    ASSERT_EQ(eng::Director::get().sceneDepth(), 2u);
+    eng::Director::get().runningScene()->schedule([&](float) { ++steps; }, 0, "page");
+    send(R"({"do":"frames","count":1})");
+    send(R"({"do":"startGame","game":16,"skill":1,"name":"x","multiplayer":false})");
+    ASSERT_NE(transit(), nullptr);
+    EXPECT_EQ(eng::Director::get().sceneDepth(), 1u);
+    EXPECT_EQ(game->scene(), nullptr);
+    send(R"({"do":"frames","count":3})");
+    EXPECT_EQ(steps, 2) << "one step of the game before the page came, one of the page before the start";
 }
 
 TEST_F(StartGameTest, ShowNotificationQuitDialogChangesNothing) {

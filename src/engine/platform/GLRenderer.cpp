@@ -146,6 +146,7 @@ public:
     bool init();
     ~GLRenderer() override;
     void render(const RenderQueue& queue, int pixelWidth, int pixelHeight, Color4B clear) override;
+    void finish() override { glFinish(); }
     int drawCalls() const override { return drawCalls_; }
     Pixels readPixels(int pixelWidth, int pixelHeight) override;
 

@@ -81,7 +81,8 @@ VerbalOption::VerbalOption(kit::GameLayer* layer, const OptionStyle& style, std:
         return;
     }
     m_pPictureSprite = picture;
-    m_pPictureSprite->setScale(style.pictureScale, style.pictureScale * me_fScaleY);
+    // The button carries the screen's height correction; taking it again here would squash the picture.
+    m_pPictureSprite->setScale(style.pictureScale);
     const eng::Size size = button->contentSize();
     m_pPictureSprite->setPosition(size.width / 2, size.height / 2);
     m_pPictureSprite->setColor(me_eColorStartPagesPrim);

@@ -61,7 +61,8 @@ void TipsPanel::create(eng::Node* layer, const TipsStyle& style) {
 void TipsPanel::makeBackdrop() {
     auto veil = eng::Sprite::create("gradient.png");
     veil->setPosition(kBackdropAt);
-    veil->setScale(kBackdropScaleX, kBackdropScaleY * me_fScaleY);
+    // Not shortened by the height correction: the veil must reach the bar at the top on a tall screen too.
+    veil->setScale(kBackdropScaleX, kBackdropScaleY);
     backdrop_ = veil.get();
     layer_->addChild(veil, style_.backdropZ);
 }

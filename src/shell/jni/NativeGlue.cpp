@@ -133,6 +133,7 @@ JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_setFromLinks(JNIEnv*
 /// detach(): the activity is going away; the settings are written and the activity let go.
 JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_detach(JNIEnv* env, jclass) {
     eng::settings::flush();
+    eng::files::finishWrites();
     quibbet::jni::setActivity(env, nullptr);
 }
 

@@ -3,6 +3,7 @@
 // both players play alike. A new game adds its row.
 
 #include "GameFixture.h"
+#include "GameRows.h"
 
 #include "games/kit/GameLayer.h"
 #include "games/kit/GameScene.h"
@@ -12,22 +13,8 @@
 #include "shell/Globals.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace gametest {
-
-struct GameRow {
-    int id;
-    std::string fixture; // a content folder, relative to the tests
-    /// What fixes the round on one device: the same text on both means the same questions.
-    std::function<std::string()> questions;
-    /// The game builds its layer, and posts its start event, under the countdown.
-    bool startsUnderCountdown = false;
-    /// Seconds of play before the clock first runs (a game that opens with a screen of its own).
-    float clockStartsAfter = 0;
-    /// How far the game's own clock has run, for a game without a time bar.
-    std::function<float()> clock = {};
-};
 
 std::string analogyQuestions();
 std::string seriesQuestions();
@@ -203,5 +190,20 @@ TEST_P(CommonGameTest, TheCreatorsRoundGivesBothPlayersTheSameQuestions) {
 
 INSTANTIATE_TEST_SUITE_P(Games, CommonGameTest, ::testing::ValuesIn(gameRows()),
                          [](const auto& info) { return "Game" + std::to_string(info.param.id); });
+
+// The host starts another game over one in play: the game is over, and so is its state, so that the page
+// before the new game answers the back key.
+TEST_F(GameTest, AStartOverAGameInPlayOpensAPageThatTheBackKeyLeaves) {
+    open("");
+    startGame(33);
+    ASSERT_EQ(state(), 1);
+    host("isShowHowtoPlay", "true");
+    send(R"({"do":"startGame","game":32,"skill":9,"name":"x","multiplayer":false})");
+    EXPECT_EQ(state(), 0);
+    seconds(1);
+    send(R"({"do":"key"})");
+    seconds(0.5f);
+    EXPECT_EQ(calls("gotoHome").size(), 1u);
+}
 
 } // namespace gametest

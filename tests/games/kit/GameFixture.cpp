@@ -10,12 +10,13 @@
 
 namespace gametest {
 
-void GameTest::open(const std::string& fixture, uint32_t seed) {
+void GameTest::open(const std::string& fixture, uint32_t seed, int width, int height) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name =
         std::string("qb-game-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + info->name();
     std::replace(name.begin(), name.end(), '/', '-');
     dir = std::filesystem::temp_directory_path() / name;
+    eng::files::finishWrites(); // a driver still open may be saving into the folder
     std::filesystem::remove_all(dir);
     quibbet::drive::Options o;
     o.data = dir.string();
@@ -24,6 +25,8 @@ void GameTest::open(const std::string& fixture, uint32_t seed) {
         o.assets.push_back(fixture);
     o.seeded = true;
     o.seed = seed;
+    o.width = width;
+    o.height = height;
     driver = std::make_unique<quibbet::drive::Driver>(o);
 }
 

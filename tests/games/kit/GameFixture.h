@@ -23,8 +23,9 @@ struct HostCall {
 
 class GameTest : public ::testing::Test {
 protected:
-    /// `fixture`: a content folder searched before the built assets (empty for none).
-    void open(const std::string& fixture, uint32_t seed = 7);
+    /// `fixture`: a content folder searched before the built assets (empty for none); `width` and `height`:
+    /// the frame in pixels.
+    void open(const std::string& fixture, uint32_t seed = 7, int width = 640, int height = 1136);
     void TearDown() override;
 
     rapidjson::Document send(const std::string& line);

@@ -1,11 +1,18 @@
 // Test natives of com.tarnwick.quibbet.Probe, in a library of their own beside the module's. They call
 // the module's host interface as its own code does and hand every answer back to the stand-in activity
-// through showToast, so the Java side sees both directions of each text. They take the JNI environment
-// and class as plain pointers and use neither, so this file needs no JNI header.
+// through showToast, so the Java side sees both directions of each text; and they let a Java player see the
+// screen and the game state, as a person sees the phone.
 
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/InterfaceManager.h"
+#include "shell/Module.h"
 
+#include <jni.h>
+
+#include <cmath>
 #include <string>
 
 namespace {
@@ -13,6 +20,25 @@ namespace {
 InterfaceManager* host() { return InterfaceManagerInstance::getInstance()->getInterfaceManager(); }
 
 void echo(const std::string& operation, const std::string& answer) { host()->showToast(operation + "=" + answer); }
+
+// One line per visible sprite or button of the running scene: "sprite" or "button" (enabled) or "disabled",
+// the centre in design units, the tag and the image.
+void list(eng::Node* n, std::string& out) {
+    if (!n->isVisible())
+        return;
+    auto* sprite = dynamic_cast<eng::Sprite*>(n);
+    auto* button = dynamic_cast<eng::MenuItem*>(n);
+    if (sprite || button) {
+        eng::Size size = n->contentSize();
+        eng::Vec2 centre = n->worldTransform().apply({size.width / 2, size.height / 2});
+        out.append(sprite ? "sprite" : button->isEnabled() ? "button" : "disabled");
+        for (long v : {std::lround(centre.x), std::lround(centre.y), long(n->tag())})
+            out.append(" ").append(std::to_string(v));
+        out.append(" ").append(sprite ? sprite->imageName() : std::string()).append("\n");
+    }
+    for (const auto& child : n->children())
+        list(child.get(), out);
+}
 
 } // namespace
 
@@ -60,6 +86,21 @@ __attribute__((visibility("default"))) void Java_com_tarnwick_quibbet_Probe_call
 __attribute__((visibility("default"))) void Java_com_tarnwick_quibbet_Probe_echoGame(void*, void*) {
     echo("game", std::to_string(me_eiGame) + "," + std::to_string(me_eiSkill) + "," + me_estrgameName + "," +
                      (me_bIsMultiplayer ? "multiplayer" : "single"));
+}
+
+__attribute__((visibility("default"))) jstring Java_com_tarnwick_quibbet_Probe_look(JNIEnv* env, jclass) {
+    std::string out;
+    if (eng::Scene* scene = eng::Director::get().runningScene())
+        list(scene, out);
+    return env->NewStringUTF(out.c_str());
+}
+
+__attribute__((visibility("default"))) jint Java_com_tarnwick_quibbet_Probe_gameState(JNIEnv*, jclass) {
+    return quibbet::gameState();
+}
+
+__attribute__((visibility("default"))) jint Java_com_tarnwick_quibbet_Probe_currentScore(JNIEnv*, jclass) {
+    return quibbet::currentScore();
 }
 
 } // extern "C"

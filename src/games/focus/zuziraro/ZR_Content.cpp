@@ -15,14 +15,20 @@ const char* const kBonusMembers[kPhases] = {"2", "3", "4"};
 } // namespace
 
 std::optional<ZR_Content> ZR_Content::loadContent() {
+    ZR_Content c;
+    if (!c.readContent())
+        return std::nullopt;
+    return c;
+}
+
+bool ZR_Content::readContent() {
     auto doc = json::readPackaged(kContentFile, true);
     if (!doc || !doc->root().isObject())
-        return std::nullopt;
-    ZR_Content c;
-    c.newCategoryTimes = (*doc)["NewImageTimeFrequency"].intList();
+        return false;
+    newCategoryTimes = (*doc)["NewImageTimeFrequency"].intList();
     const json::Value sets = (*doc)["ImagesIDSets"];
     for (size_t i = 0; sets.isArray() && i < sets.size(); ++i)
-        c.imageSets.push_back(sets[i].stringList());
+        imageSets.push_back(sets[i].stringList());
     for (int p = 0; p < kPhases; ++p) {
         const json::Value stackSets = (*doc)[kSetMembers[p]];
         for (size_t i = 0; stackSets.isArray() && i < stackSets.size(); ++i) {
@@ -31,37 +37,30 @@ std::optional<ZR_Content> ZR_Content::loadContent() {
             for (size_t k = 1; stackSets[i].isArray() && k < stackSets[i].size(); ++k)
                 for (int id : stackSets[i][k].intList())
                     set.stackIds.push_back(id);
-            c.phases[p].sets.push_back(std::move(set));
+            phases[p].sets.push_back(std::move(set));
         }
         const json::Value stacks = (*doc)[kStackMembers[p]];
         for (size_t i = 0; stacks.isArray() && i < stacks.size(); ++i)
-            c.phases[p].stacks.push_back(stacks[i][size_t(1)].intList());
+            phases[p].stacks.push_back(stacks[i][size_t(1)].intList());
     }
     for (const auto& [name, value] : doc->root().members())
         if (value.isString())
-            c.pictures[name] = value.asString();
-    c.lives = (*doc)["Life"].asInt();
-    c.gameTime = static_cast<float>((*doc)["GameTime"].asInt());
-    return c;
+            pictures[name] = value.asString();
+    lives = (*doc)["Life"].asInt();
+    gameTime = static_cast<float>((*doc)["GameTime"].asInt());
+    return true;
 }
 
-std::optional<ZR_Content> ZR_Content::load(std::string* failed) {
+bool ZR_Content::readScores() {
     auto score = json::readPackaged(kScoreFile, true);
-    if (!score || !score->root().isObject()) {
-        *failed = kScoreFile;
-        return std::nullopt;
-    }
-    std::optional<ZR_Content> c = loadContent();
-    if (!c) {
-        *failed = kContentFile;
-        return std::nullopt;
-    }
-    c->scores = (*score)["Scores"].intList();
+    if (!score || !score->root().isObject())
+        return false;
+    scores = (*score)["Scores"].intList();
     for (int p = 0; p < kPhases; ++p)
-        c->bonus[p] = (*score)["Bonus"][kBonusMembers[p]].intList();
-    c->bonusAttempts = (*score)["Bonus Attempts"].intList();
-    c->lifeBonus = (*score)["LifeBonus"].intList();
-    return c;
+        bonus[p] = (*score)["Bonus"][kBonusMembers[p]].intList();
+    bonusAttempts = (*score)["Bonus Attempts"].intList();
+    lifeBonus = (*score)["LifeBonus"].intList();
+    return true;
 }
 
 int ZR_Content::firstStackId(int phase) const {

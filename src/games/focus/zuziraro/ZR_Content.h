@@ -42,8 +42,10 @@ struct ZR_Content {
 
     /// The content file alone (what the round creator needs); nothing when it is missing or damaged.
     static std::optional<ZR_Content> loadContent();
-    /// Both files; nothing when one of them is missing or damaged, with its name in `failed`.
-    static std::optional<ZR_Content> load(std::string* failed);
+    /// Each file into this; false when it is missing or damaged. The game reads the score file first and
+    /// asks the host for its round before it reads the content file.
+    bool readScores();
+    bool readContent();
     /// The first stack id of phase p: stack ids run on across the three phases.
     int firstStackId(int phase) const;
 };

@@ -35,8 +35,14 @@ void ZR_Round::drawImageSet(const ZR_Content& content) {
 }
 
 void ZR_Round::follow(const ZR_Content& content, const kit::RoundDocument& doc) {
+    // No image set named means the first; one that names no set of ours is drawn as if composing.
     const std::optional<int> used = doc.lastInt("Used_Images_set");
-    imageSet = used && *used >= 0 && *used < static_cast<int>(content.imageSets.size()) ? *used : 0;
+    if (doc.length("Used_Images_set") == 0)
+        imageSet = 0;
+    else if (used && *used >= 0 && *used < static_cast<int>(content.imageSets.size()))
+        imageSet = *used;
+    else
+        drawImageSet(content);
     for (int p = 0; p < kPhases; ++p) {
         const int count = static_cast<int>(content.phases[p].sets.size());
         if (std::optional<int> i = doc.entry(kDocumentKeys[p], 0, count))

@@ -24,7 +24,8 @@ struct ZR_Round {
     /// The image set, drawn from the shared Mersenne Twister.
     void drawImageSet(const ZR_Content& content);
     /// Takes the sets a document names; one that is missing or out of range keeps the drawn one. The image set
-    /// is the last element of "Used_Images_set", 0 when there is none that fits.
+    /// is the last element of "Used_Images_set", 0 when the array is missing or empty, and drawn when its last
+    /// element names no image set.
     void follow(const ZR_Content& content, const kit::RoundDocument& doc);
     /// The question lists of the chosen sets; stack ids that name no stack of their phase add nothing.
     void expand(const ZR_Content& content);

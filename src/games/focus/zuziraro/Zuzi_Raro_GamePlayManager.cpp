@@ -136,26 +136,24 @@ eng::Vec2 Zuzi_Raro_GamePlayManager::categoryPosition(int c) const {
 // --- Composition -------------------------------------------------------------------------------------------
 
 void Zuzi_Raro_GamePlayManager::composeData() {
-    std::string failed;
-    std::optional<ZR_Content> content = ZR_Content::load(&failed);
-    if (!content) {
-        failComposition(failed);
+    if (!m_Content.readScores()) {
+        failComposition(kScoreFile);
         return;
     }
-    m_Content = std::move(*content);
     InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
     const std::string text = host->getCurrentRoundGameData();
+    if (!m_Content.readContent()) {
+        failComposition(kContentFile);
+        return;
+    }
     m_Round = ZR_Round::drawSets(m_Content);
     m_iLives = m_iTotalLives = m_Content.lives;
     m_fRemainingSeconds = m_fGameTime = m_Content.gameTime;
 
+    // In a two-player round the host's text is the other device's round; one that cannot be read at all
+    // is played as a round of our own, which is then not handed back.
     const bool replay = me_bIsMultiplayer && !text.empty();
-    if (replay) {
-        std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text);
-        if (!doc) {
-            failComposition("the round document");
-            return;
-        }
+    if (std::optional<kit::RoundDocument> doc = replay ? kit::RoundDocument::read(text) : std::nullopt) {
         m_Round.follow(m_Content, *doc);
         m_Round.expand(m_Content);
     } else {
@@ -554,6 +552,8 @@ void Zuzi_Raro_GamePlayManager::OngameOver() {
     StatsManager::getInstance()->updateScoreForEachGame(m_iLastPoints, me_eiCurrentScore);
     if (QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr())
         hud->OnGameOver();
+    // The next tick then holds the pile and the layer, and with them any end call still waiting.
+    gameState().SetGameState(GameStateIdle);
 }
 
 // --- Analytics -----------------------------------------------------------------------------------------------------

@@ -270,13 +270,14 @@ TEST_F(VuzovediRuveTest, ALevelShowsItsPathOnTimeAndTheNextStartsOnceItsDotsHave
     EXPECT_NEAR(traceAt, 252, 1);
     // Traced: 1 s later the four dots fade out 0.2 s apart from 0.1 s, and the next level starts 0.8 s after
     // the wait that would come after the last of them (0.1 + 4 x 0.2 s).
-    const TP_GameObject* first = m->dots()[0].get();
+    // Held, so that no dot of the next level can take its address.
+    const eng::Ptr<TP_GameObject> first = m->dots()[0];
     traceWell();
     ASSERT_FALSE(m->touchEnabled());
     int nextAt = -1;
     for (int f = 1; f <= 300 && nextAt < 0; ++f) {
         frames(1);
-        if (!m->dots().empty() && m->dots()[0].get() != first)
+        if (!m->dots().empty() && m->dots()[0] != first)
             nextAt = f;
     }
     EXPECT_NEAR(nextAt, 162, 1);

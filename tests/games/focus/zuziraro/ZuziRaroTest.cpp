@@ -7,6 +7,7 @@
 #include "games/focus/zuziraro/Zuzi_Raro_GamePlayManager.h"
 #include "games/focus/zuziraro/Zuzi_Raro_GameScene.h"
 
+#include "shell/GameStateManager.h"
 #include "shell/Globals.h"
 
 #include <fstream>
@@ -117,6 +118,8 @@ TEST_F(ZuziRaroTest, APoorPlayerLosesThreeLivesAndTheGameEndsWithoutABonus) {
                   "game_score:game_id=23,attempt_no=0,score=0,score_life_bonus=0",
               }));
     EXPECT_EQ(manager(), nullptr);
+    // The end leaves the game idle, so that nothing still waiting on the layer runs.
+    EXPECT_EQ(GameStateManager::getInstance()->getGameState(), GameStateIdle);
 }
 
 TEST_F(ZuziRaroTest, StreaksEarnTheirBonusAndAFirstThresholdOfZeroDividesNothing) {
@@ -199,12 +202,28 @@ TEST_F(ZuziRaroTest, EveryRoundIsHandedToTheHostAndATwoPlayerRoundFollowsTheHost
     EXPECT_EQ(manager()->round().questions[2], (std::vector<int>{4, 3, 2, 1}));
     // No analytics in two-player mode.
     EXPECT_TRUE(events().empty());
+
+    // A text that is no document at all is played as a round of this device's own, which is kept to itself.
+    for (const char* text : {"not a round", "[1,2]"}) {
+        log.clear();
+        open(kZuziRaroFixture);
+        host("getCurrentRoundGameData", text);
+        startGame(23, true);
+        ASSERT_NE(manager(), nullptr) << text;
+        EXPECT_EQ(manager()->pile().size(), 7u) << text;
+        EXPECT_EQ(manager()->round().questions[0], (std::vector<int>{1, 2, 1, 2, 2, 1, 1, 2})) << text;
+        EXPECT_EQ(calls("setCurrentRoundGameData").size(), 0u) << text;
+        seconds(1);
+        EXPECT_EQ(calls("gotoHome").size(), 0u) << text;
+    }
 }
 
 TEST_F(ZuziRaroTest, ADamagedFileLeavesForHome) {
+    // The host is asked for its round between the two files, so only a damaged content file comes after it.
     for (const char* file : {kContentFile, kScoreFile}) {
         log.clear();
         expectDamagedFileLeavesHome(kZuziRaroFixture, file, 23);
+        EXPECT_EQ(calls("getCurrentRoundGameData").size(), file == kContentFile ? 1u : 0u) << file;
     }
 }
 

@@ -132,6 +132,25 @@ TEST_F(SpellingTest, APoorPlayerLosesThreeLivesAndOneTouchOnContinueMovesOnOnce)
     EXPECT_NE(ev[6].find("score=0,score_life_bonus=0,levels_played=3"), std::string::npos) << ev[6];
 }
 
+TEST_F(SpellingTest, OnATallScreenTheVeilUnderATipReachesTheBarAtTheTop) {
+    open(kSpellingFixture, 7, 720, 1600);
+    begin();
+    answer(false, 1.2f);
+    ASSERT_TRUE(manager()->tips().isUp());
+    const eng::Sprite* veil = manager()->tips().backdrop();
+    ASSERT_NE(veil, nullptr);
+    auto onScreen = [](const eng::Node* n) {
+        const eng::Size s = n->contentSize();
+        return eng::transformRect({0, 0, s.width, s.height}, n->worldTransform());
+    };
+    const eng::Rect covered = onScreen(veil);
+    const eng::Rect bar = onScreen(scene()->hudLayer()->m_pPauseBtn);
+    EXPECT_LE(covered.minY(), 0);
+    EXPECT_GE(covered.maxY(), bar.minY()) << "a band of the page shows between the veil and the bar";
+    EXPECT_LE(covered.minX(), 0);
+    EXPECT_GE(covered.maxX(), 640);
+}
+
 TEST_F(SpellingTest, ATimeOutWithTwoLivesAddsTheSecondBonusAndATapAfterAnAnswerIsNotJudged) {
     open(kSpellingFixture);
     begin();

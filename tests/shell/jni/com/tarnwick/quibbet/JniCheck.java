@@ -12,7 +12,8 @@ import java.util.stream.Stream;
 /**
  * Runs the phone's library in a real Java machine (under -Xcheck:jni) with a stand-in activity: the glue
  * natives, the four natives of NativeCalls, and every host method by its name and signature, with texts
- * beyond ASCII, null answers, a zero character and a host method that throws.
+ * beyond ASCII, null answers, a zero character and a host method that throws; and a whole game played through
+ * the glue's touches to the score that the host gets.
  *
  * Arguments: the folder of the built assets.
  */
@@ -62,6 +63,7 @@ public final class JniCheck {
         everyHostMethod(a);
         throwingAndMissingMethods(a, assets, data);
         natives(a);
+        wholeGame(a);
         glue(a);
 
         NativeGlue.detach();
@@ -148,6 +150,76 @@ public final class JniCheck {
         NativeCalls.startGame(31, 9, null, true);
         Probe.echoGame();
         expectCall(a, "showToast(game=31,9,,multiplayer)");
+    }
+
+    // A tap at a point of the design space (y up), on the view of half its size (pixels from the top).
+    private static void tap(float x, float y) {
+        NativeGlue.touch(NativeGlue.TOUCH_DOWN, x / 2, (1136 - y) / 2);
+        NativeGlue.step();
+        NativeGlue.touch(NativeGlue.TOUCH_UP, x / 2, (1136 - y) / 2);
+    }
+
+    private static List<String[]> screen() {
+        List<String[]> nodes = new ArrayList<>();
+        for (String line : Probe.look().split("\n"))
+            if (!line.isEmpty())
+                nodes.add(line.split(" ", 5));
+        return nodes;
+    }
+
+    private static boolean at(String[] node, int x, int y) {
+        return Integer.parseInt(node[1]) == x && Integer.parseInt(node[2]) == y;
+    }
+
+    private static List<String> gameOvers(StandInActivity a) {
+        List<String> out = new ArrayList<>();
+        for (String call : a.calls)
+            if (call.startsWith("onGameOver("))
+                out.add(call);
+        return out;
+    }
+
+    // Zuzi Raro from the start to its score, as a player who sends every front picture to its side: through
+    // the how-to-play pages and the countdown, then the left or the right arrow by the picture's category (its
+    // tag: even on the left, odd on the right) until the game ends. The host must get the score once, with
+    // the game and skill ids, and it must be the score that the module counted.
+    private static void wholeGame(StandInActivity a) {
+        a.calls.clear();
+        a.showHowtoPlay = false;
+        NativeCalls.startGame(23, 4, "Zuzi Raro", false);
+        NativeGlue.steps(60);
+        for (int i = 0; i < 60 && Probe.gameState() != 1; ++i) {
+            for (String[] node : screen())
+                if (node[0].equals("sprite") && node[4].equals("Continue_btn.png")) {
+                    tap(320, 70);
+                    break;
+                }
+            NativeGlue.steps(30);
+        }
+        check(Probe.gameState() == 1, "Zuzi Raro is playing after its how-to-play pages and countdown");
+        int answers = 0;
+        for (int i = 0; i < 60 * 60 * 5 && gameOvers(a).isEmpty(); i += 12) {
+            String[] front = null;
+            boolean left = false, right = false;
+            for (String[] node : screen()) {
+                if (node[0].equals("sprite") && at(node, 320, 450) && node[4].startsWith("ZuziRaro/"))
+                    front = node;
+                left |= node[0].equals("button") && at(node, 80, 450);
+                right |= node[0].equals("button") && at(node, 560, 450);
+            }
+            if (Probe.gameState() == 1 && front != null && left && right) {
+                tap(Integer.parseInt(front[3]) % 2 == 0 ? 80 : 560, 450);
+                ++answers;
+            }
+            NativeGlue.steps(12);
+        }
+        List<String> reports = gameOvers(a);
+        check(reports.size() == 1, "one score report for the game: " + reports);
+        check(answers > 20, "the player answered through the glue's touches: " + answers);
+        int score = Probe.currentScore();
+        check(score > 0, "a player who is always right scores: " + score);
+        check(reports.size() == 1 && reports.get(0).equals("onGameOver(" + score + ",23,4)"),
+            "the host gets the module's score with the game and skill: " + reports + ", the module counted " + score);
     }
 
     // Starts game 33 and waits for its how-to-play page, which asks for the theme and the title.

@@ -16,4 +16,16 @@ final class Probe {
 
     /** Hands the current game's id, skill, name and mode back through showToast. */
     static native void echoGame();
+
+    /**
+     * What is on the screen: a line for each visible sprite and button of the running scene, "sprite",
+     * "button" (enabled) or "disabled", then its centre in design units (y up), its tag and its image.
+     */
+    static native String look();
+
+    /** The game state: 0 not playing, 1 playing, 2 over. */
+    static native int gameState();
+
+    /** The score that the module counted. */
+    static native int currentScore();
 }
