@@ -29,6 +29,7 @@ for prefix, base in (("AN", 660), ("SC", 620), ("VO", 700)):
 # How-to-play pictures, drawn in the reasoning skill's colour on transparent ground.
 INK = "#303f9f"
 PALE = "#c5cae9"
+WASH = "#e53935"
 INS_W, INS_H = 560, 520
 
 
@@ -94,6 +95,8 @@ def build(b):
     b.picture("AN_NV_Normal.png", PIC_SIDE, PIC_SIDE, edged(PIC_SIDE, PIC_SIDE, PIC_R, draw.WHITE, EDGE, 4))
     b.picture("AN_NV_Selected.png", PIC_SIDE, PIC_SIDE, draw.rounded_rect(0, 0, PIC_SIDE, PIC_SIDE, PIC_R))
     b.picture("Ang_Buttton.png", LINE_W, LINE_H, edged(LINE_W, LINE_H, LINE_R, LINE_FILL, EDGE, 3))
+    # The wrong-answer wash: the whole screen in red, laid on faintly and faded out.
+    b.picture("redFadeOutImage.png", 640, 1136, draw.rect(0, 0, 640, 1136, fill=WASH))
     b.sounds(SOUNDS)
     b.picture("AN_INS_IMAGE1.png", INS_W, INS_H, word_page())
     b.picture("AN_INS_IMAGE2.png", INS_W, INS_H, picture_page())

@@ -60,6 +60,10 @@ public:
     /// A blink that never ends on `bar`: a tint to `first`, then one to `second`, a step each, tagged as
     /// the warning's blink.
     static void blink(eng::ProgressBar* bar, eng::Color3B first, eng::Color3B second);
+    /// The memory games' names for the two above: a forever-blink between `a` and `b` on this bar, and
+    /// stopping everything it runs with `colour` given back.
+    void doBlinkAnimationforTimer(eng::Color3B a, eng::Color3B b) { blink(bar_, a, b); }
+    void StopBlinkAnimationforTimer(eng::Color3B colour) { stopBlink(colour); }
 
 private:
     eng::ProgressBar* bar_ = nullptr; // a child of its parent

@@ -162,6 +162,8 @@ void GameScene::InitializingObjectsOnFirstLaunch() {
         eng::settings::setInt(key, value);
     if (!settings_.progressBeforeInts && settings_.initialiseProgress)
         settings_.initialiseProgress();
+    for (const auto& [key, value] : settings_.intsAfterProgress)
+        eng::settings::setInt(key, value);
 }
 
 } // namespace quibbet::kit

@@ -58,6 +58,8 @@ struct SceneSettings {
     void (*initialiseProgress)() = nullptr;
     /// The progress document is written before `firstLaunchInts` rather than after them.
     bool progressBeforeInts = false;
+    /// Settings ints of the first launch written after the progress document, whatever the order above.
+    std::vector<std::pair<std::string, int>> intsAfterProgress;
     /// Steps run in the constructor before the countdown starts (a game that fetches its attempt number first).
     std::vector<Step> beforeCountdown;
     /// Steps run in the constructor, after the countdown has started (games that build at once list

@@ -119,6 +119,8 @@ void VerbalOption::OnButtonPressed(eng::MenuItem* sender) {
         option->button()->setEnabled(false);
     if (manager->m_bAnsweredRight || m_bAnswered)
         return;
+    if (m_Style.printsPress)
+        eng::debugLog("\n Option ->%s", m_strText.c_str());
     // From here the tap ends the question, even when it is handed on a moment later.
     manager->tapAccepted();
     if (m_strText == manager->m_strRightAnswer) {
@@ -175,5 +177,21 @@ void VerbalOption::fadeOutObject() {
 }
 
 void VerbalOption::SetEnableObject(bool enabled) { m_pButton->setEnabled(enabled); }
+
+void VerbalOption::OnWrongAnswerBlinkAnimation() {
+    if (m_Style.blinks)
+        wrongAnswerBlink(m_pGameLayer, m_pBlinkSprite);
+}
+
+void VerbalOption::RemoveSprite() {
+    if (eng::Sprite* wash = m_pBlinkSprite.get())
+        wash->removeFromParent(true);
+    m_pBlinkSprite = {};
+}
+
+eng::Ptr<CMenuItemImage> VerbalOption::getMenuItemForTop(const std::string& normal, const std::string& pressed,
+                                                         eng::MenuItem::Callback onPress) const {
+    return makeImageButton(normal, pressed, std::move(onPress), m_Style.topItemOneImage);
+}
 
 } // namespace quibbet::verbal

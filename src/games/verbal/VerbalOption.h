@@ -36,6 +36,10 @@ struct OptionStyle {
     float pulse = 1.2f;             ///< how far a right option swells
     bool timeBarBlocksTap = false;  ///< a tap on a full time bar is ignored
     bool wrongMarksAnswered = true; ///< a wrong tap marks the option answered and the manager's answer wrong
+    bool printsPress = false;       ///< a judged tap prints the option's text as a debug line
+    /// The wrong-answer blink shows a red wash (else it does nothing); no path of play blinks.
+    bool blinks = false;
+    bool topItemOneImage = false; ///< `getMenuItemForTop` takes both its pictures from the first file
 
     /// The image file of a picture option's name; null takes the sheet frame name + ".png".
     std::string (*pictureFile)(const std::string& name) = nullptr;
@@ -67,6 +71,11 @@ public:
     void SetEnableObject(bool enabled);
     std::string getOptionLetter() const { return m_strText; }
     void enableGp() {}
+    // Offered but not on any path of play.
+    void OnWrongAnswerBlinkAnimation();
+    void RemoveSprite();
+    eng::Ptr<CMenuItemImage> getMenuItemForTop(const std::string& normal, const std::string& pressed,
+                                               eng::MenuItem::Callback onPress) const;
 
     CMenuItemImage* button() const { return m_pButton; }
     eng::Menu* menu() const { return m_pMenu.get(); } // null once the layer has let it go
@@ -89,6 +98,7 @@ private:
     eng::Weak<eng::Menu> m_pMenu;           // on the layer, which owns it
     eng::Ptr<eng::Sprite> m_pPictureSprite; // on the button when shown; held also when not
     eng::Sprite* m_pBorderSprite = nullptr;
+    eng::Weak<eng::Sprite> m_pBlinkSprite; // on the layer while it shows
     std::string m_strText;
     bool m_bAnswered = false;
 };

@@ -331,10 +331,7 @@ void VerbalQuiz::OnUpdateFrame(float dt) {
     ++m_lAttemptTime;
     ++m_lGameSeconds;
     m_fQuestionSeconds += 1;
-    if (m_TimeBar.full() && m_bQuestionOpen && !m_bTapAccepted) {
-        m_bAnsweredRight = false;
-        AnsweredRight();
-    }
+    setTimer();
 }
 
 void VerbalQuiz::pauseActions() {
@@ -365,27 +362,20 @@ void VerbalQuiz::AnsweredRight() {
     for (const auto& o : m_pOptionObjects)
         o->button()->setEnabled(false);
     const size_t q = static_cast<size_t>(m_iQuestionIndex);
+    if (m_Rules.answerLine)
+        eng::debugLog("%s", m_Rules.answerLine);
     if (m_bAnsweredRight) {
         SetScore(0);
-        auto sound = [this] {
-            if (me_bSound) {
-                eng::audio::stopAllEffects();
-                eng::audio::playEffect(m_Rules.rightSound);
-            }
-        };
         if (!m_Rules.soundAfterEvent)
-            sound();
+            AnsweredSound(true);
         ++m_iRightAnswers;
         postEventAnalyticsForContentDifficulty(1);
         if (m_Rules.soundAfterEvent)
-            sound();
+            AnsweredSound(true);
         m_iAnswerResults.push_back(1);
         m_iAnswerPoints.push_back(m_iScoreArray[q]);
     } else {
-        if (me_bSound) {
-            eng::audio::stopAllEffects();
-            eng::audio::playEffect(m_Rules.wrongSound);
-        }
+        AnsweredSound(false);
         postEventAnalyticsForContentDifficulty(0);
         m_pGameLayer->runAction(eng::sequence(eng::delay(kRevealDelay), eng::call([this] { delayMethod(); })));
         m_iAnswerResults.push_back(0);
@@ -395,6 +385,13 @@ void VerbalQuiz::AnsweredRight() {
                                           eng::delay(kRemoveDelay), eng::call([this] { onAnsweredRemoveObjects(); })));
     if (m_iQuestionNumber < m_iTotalRounds)
         ++m_iQuestionIndex;
+}
+
+void VerbalQuiz::AnsweredSound(bool right) {
+    if (!me_bSound)
+        return;
+    eng::audio::stopAllEffects();
+    eng::audio::playEffect(right ? m_Rules.rightSound : m_Rules.wrongSound);
 }
 
 float VerbalQuiz::getBonusScorePoints() const {
@@ -510,5 +507,25 @@ void VerbalQuiz::postEventAnalyticsForGameCompletion(int type) {
 }
 
 float VerbalQuiz::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
+
+// --- Offered, off the paths of play ----------------------------------------------------------------------------------
+
+void VerbalQuiz::reloadLoadLevelData() {
+    loadData();
+    m_bQuestionOpen = true;
+    m_lAttemptTime = 0;
+    EventManager::getInstance()->startTimer();
+    if (m_Rules.reloadClearsAnswer) {
+        m_bAnsweredRight = false;
+        m_bTapAccepted = false;
+    }
+}
+
+void VerbalQuiz::setTimer() {
+    if (m_TimeBar.full() && m_bQuestionOpen && !m_bTapAccepted) {
+        m_bAnsweredRight = false;
+        AnsweredRight();
+    }
+}
 
 } // namespace quibbet::verbal

@@ -65,6 +65,10 @@ struct QuizRules {
     /// are chosen.
     bool showEveryOption = false;
     bool soundAfterEvent = false; ///< a right answer's sound follows its event
+    /// A debug line printed for every answer, right or wrong, before it is scored.
+    const char* answerLine = nullptr;
+    /// Clearing a question for the next one also clears the right-answer mark.
+    bool reloadClearsAnswer = false;
     float wordX = 320, wordTop = 490, wordStep = 116;
     eng::Vec2 pictureStart{200, 450};
     float pictureStep = 240;
@@ -101,6 +105,8 @@ public:
     /// An option took the question's tap: the question can no longer time out.
     void tapAccepted() { m_bTapAccepted = true; }
     void SetScore(int unused);
+    /// The answer's sound alone.
+    void AnsweredSound(bool right);
     float getBonusScorePoints() const;
     void delayMethod();
     void onAnsweredDisappearObjects();
@@ -111,6 +117,12 @@ public:
     void postEventAnalyticsForGameCompletion(int type) override;
 
     float getRespectiveHeight(float y) const;
+
+    // Offered but not on any path of play.
+    /// Shows the question at the index again as a fresh, open question.
+    void reloadLoadLevelData();
+    /// The time-out, checked on its own: a full bar ends an open question.
+    void setTimer();
 
     const std::vector<Question>& questions() const { return m_vQuestions; }
     int segment() const { return m_iSegment; }
@@ -144,6 +156,9 @@ protected:
     /// Rounds of this content from the player's read positions (a game with a segment rule of its own
     /// chooses the segment here).
     virtual std::optional<Round> singlePlayerRound(const Content& content);
+
+    /// The places of the picture options of the question on screen.
+    std::vector<eng::Vec2>& optionPositions() { return m_vOptionPositions; }
 
     kit::GameLayer* m_pGameLayer;
     const QuizRules& m_Rules;

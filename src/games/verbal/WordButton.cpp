@@ -4,17 +4,40 @@
 
 #include "shell/Globals.h"
 
+#include "engine/Action.h"
+
 namespace quibbet::verbal {
 
 namespace {
 constexpr const char* kBorderImage = "AN_V_Border.png";
 constexpr const char* kFont = "fonts/Lato-Medium.ttf";
+constexpr const char* kBlinkImage = "redFadeOutImage.png";
+constexpr uint8_t kBlinkOpacity = 50;
+constexpr float kBlinkFade = 0.5f;
 } // namespace
 
 eng::Ptr<eng::Sprite> tintedPicture(const char* image, eng::Color3B colour) {
     auto s = eng::Sprite::create(image);
     s->setColor(colour);
     return s;
+}
+
+eng::Ptr<CMenuItemImage> makeImageButton(const std::string& normal, const std::string& pressed,
+                                         eng::MenuItem::Callback onPress, bool oneImage) {
+    auto down = eng::Sprite::create(oneImage ? normal : pressed);
+    down->setColor(kWordButtonPressedTint);
+    return CMenuItemImage::create(eng::Sprite::create(normal), down, std::move(onPress), {0, 0});
+}
+
+void wrongAnswerBlink(eng::Node* layer, eng::Weak<eng::Sprite>& current) {
+    if (eng::Sprite* old = current.get())
+        old->removeFromParent(true);
+    auto wash = eng::Sprite::create(kBlinkImage);
+    wash->setPosition(320, 568);
+    wash->setOpacity(kBlinkOpacity);
+    current = wash.get();
+    layer->addChild(wash);
+    wash->runAction(eng::sequence(eng::fadeOut(kBlinkFade), eng::removeSelf()));
 }
 
 WordButton makeWordButton(eng::Node* layer, eng::Vec2 position, const std::string& word, const WordLook& look,

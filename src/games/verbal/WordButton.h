@@ -36,4 +36,12 @@ WordButton makeWordButton(eng::Node* layer, eng::Vec2 position, const std::strin
 /// A picture in a colour.
 eng::Ptr<eng::Sprite> tintedPicture(const char* image, eng::Color3B colour);
 
+/// A button of two picture files, the pressed one light grey; with `oneImage` both come from `normal`.
+eng::Ptr<CMenuItemImage> makeImageButton(const std::string& normal, const std::string& pressed,
+                                         eng::MenuItem::Callback onPress, bool oneImage);
+
+/// The wrong-answer blink: a faint red wash over the whole screen that fades out in 0.5 s and is then
+/// taken away. `current` holds the wash on show; a new blink replaces it.
+void wrongAnswerBlink(eng::Node* layer, eng::Weak<eng::Sprite>& current);
+
 } // namespace quibbet::verbal

@@ -162,6 +162,8 @@ void IV_GamePlayManager::createLifes() {
 
 void IV_GamePlayManager::changeLifeColor() { m_Hearts.show(m_iLives); }
 
+float IV_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
+
 std::string IV_GamePlayManager::text(const char* tag) const {
     return LanguageTranslator::getInstance()->getTranslatorStringWithTag(tag);
 }

@@ -48,6 +48,8 @@ public:
     void creatingFirstImage();
     void createLifes();
     void changeLifeColor();
+    /// A design y measured from the top, corrected for the screen's height.
+    float getRespectiveHeight(float y) const;
     void createGamePlayData();
     void ReloadLevel() { createGamePlayData(); }
 

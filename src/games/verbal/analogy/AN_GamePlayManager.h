@@ -32,6 +32,9 @@ public:
     /// The two lines of a verbal question, split at its second colon.
     static std::pair<std::string, std::string> splitQuestion(const std::string& text);
 
+    /// Offered but not on any path of play; does nothing.
+    void UpdateTimer() {}
+
 protected:
     void createBackdrops() override;
     void CreateQuestion(const verbal::Question& question) override;

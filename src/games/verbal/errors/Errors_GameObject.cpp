@@ -109,4 +109,17 @@ void Errors_GameObject::fadeOutObject() {
 
 void Errors_GameObject::SetEnableObject(bool enabled) { m_pButton->setEnabled(enabled); }
 
+void Errors_GameObject::OnWrongAnswerBlinkAnimation() { verbal::wrongAnswerBlink(m_pGameLayer, m_pBlinkSprite); }
+
+void Errors_GameObject::RemoveSprite() {
+    if (eng::Sprite* wash = m_pBlinkSprite.get())
+        wash->removeFromParent(true);
+    m_pBlinkSprite = {};
+}
+
+eng::Ptr<CMenuItemImage> Errors_GameObject::getMenuItemForTop(const std::string& normal, const std::string& pressed,
+                                                              eng::MenuItem::Callback onPress) const {
+    return verbal::makeImageButton(normal, pressed, std::move(onPress), true);
+}
+
 } // namespace quibbet::errors

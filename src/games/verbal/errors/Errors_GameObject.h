@@ -28,6 +28,12 @@ public:
     void SetEnableObject(bool enabled);
     std::string getOptionLetter() const { return m_strText; }
     void enableGp() {}
+    // Offered but not on any path of play.
+    void OnWrongAnswerBlinkAnimation();
+    void RemoveSprite();
+    /// Both pictures come from `normal`.
+    eng::Ptr<CMenuItemImage> getMenuItemForTop(const std::string& normal, const std::string& pressed,
+                                               eng::MenuItem::Callback onPress) const;
 
     CMenuItemImage* button() const { return m_pButton; }
     eng::Menu* menu() const { return m_pMenu.get(); } // null once the layer has let it go
@@ -44,6 +50,7 @@ private:
     CMenuItemImage* m_pButton = nullptr; // in the menu
     eng::Weak<eng::Menu> m_pMenu;        // on the layer, which owns it
     eng::Sprite* m_pBorderSprite = nullptr;
+    eng::Weak<eng::Sprite> m_pBlinkSprite; // on the layer while it shows
     std::string m_strText;
     bool m_bAnswered = false;
 };

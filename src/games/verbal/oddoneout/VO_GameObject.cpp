@@ -23,6 +23,6 @@ VO_GameObject::VO_GameObject(VO_GameLayer* layer, eng::Vec2 position, std::strin
     : VerbalOption(layer, kOptionStyle, position, std::move(optionText)), m_strOptionType(std::move(type)) {}
 
 VO_GameObject::VO_GameObject(VO_GameLayer* layer, std::string name, eng::Vec2 position, std::string type)
-    : VerbalOption(layer, kOptionStyle, std::move(name), position, 0), m_strOptionType(std::move(type)) {}
+    : VerbalOption(layer, kOptionStyle, std::move(name), position, eng::kNoTag), m_strOptionType(std::move(type)) {}
 
 } // namespace quibbet::oddoneout

@@ -34,6 +34,7 @@ const verbal::QuizRules VO_GamePlayManager::kRules{
     .option = kOptionStyle,
     .showEveryOption = true,
     .soundAfterEvent = true,
+    .reloadClearsAnswer = true,
     .wordX = 320,
     .wordTop = 760,
     .wordStep = 128,
@@ -79,6 +80,11 @@ std::vector<eng::Vec2> VO_GamePlayManager::picturePlaces(int count) const {
             at = {count == 4 ? kPictureLeft : kPictureMiddle, at.y - kPictureStep};
     }
     return places;
+}
+
+void VO_GamePlayManager::createPositionsNV(int count) {
+    for (eng::Vec2 p : picturePlaces(count))
+        optionPositions().push_back(p);
 }
 
 eng::Ptr<verbal::VerbalOption> VO_GamePlayManager::makeWordOption(eng::Vec2 position, const std::string& text) {

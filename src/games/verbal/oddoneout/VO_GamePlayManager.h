@@ -31,6 +31,8 @@ public:
 
     void loadData() override;
     std::vector<eng::Vec2> picturePlaces(int count) const override;
+    /// Appends the places of `count` picture options, unshuffled (offered; the options are placed without it).
+    void createPositionsNV(int count);
 
     const std::vector<std::string>& currentOptions() const { return m_strCurrentOptions; }
     eng::Label* promptLabel() const { return m_pPromptLabel; }

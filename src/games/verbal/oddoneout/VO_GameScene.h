@@ -22,6 +22,8 @@ public:
     VO_GamePlayManager* getGameManagerPtr() const;
 
     void onTouchEnded(const eng::Touch& touch) override;
+    /// Offered but not on any path; does nothing.
+    void onBackButtonPressed() {}
 
 private:
     /// The top bar; this game's name for it.

@@ -18,7 +18,10 @@ inline constexpr verbal::OptionStyle kOptionStyle{.upperCase = false,
                                                   .pictureStartScale = 1.2f,
                                                   .missingPicture = "particle.png",
                                                   .timeBarBlocksTap = true,
-                                                  .wrongMarksAnswered = false};
+                                                  .wrongMarksAnswered = false,
+                                                  .printsPress = true,
+                                                  .blinks = true,
+                                                  .topItemOneImage = true};
 
 class SC_GameObject : public verbal::VerbalOption {
 public:

@@ -39,6 +39,8 @@ const verbal::QuizRules SC_GamePlayManager::kRules{
     .wordOptionsDelay = 0.2f,
     .counterSize = 42.624f,
     .soundAfterEvent = true,
+    .answerLine = "\n ANSWER IS RIGHT \n",
+    .reloadClearsAnswer = true,
     .wordX = 320,
     .wordTop = 517,
     .wordStep = 130,

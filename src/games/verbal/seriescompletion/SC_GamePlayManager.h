@@ -31,6 +31,11 @@ public:
     /// The start level's segments, one per round (the segment rule), then the shared composition.
     void ComposeData() override;
 
+    // Offered but not on any path of play.
+    void LoadInitialLevelData() { loadData(); }
+    void Reinitializevariables() { m_bAnsweredRight = false; }
+    void updateJsonForSeries() { updateData(); }
+
 protected:
     void createBackdrops() override;
     void CreateQuestion(const verbal::Question& question) override;

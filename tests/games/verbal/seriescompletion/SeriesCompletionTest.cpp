@@ -12,6 +12,9 @@
 #include "shell/Globals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <unistd.h>
 
@@ -269,6 +272,70 @@ std::string seriesQuestions() {
         out += q.code + ":" + std::to_string(q.contentId) + " ";
     return out;
 }
+// What one step of play prints to the debug output.
+std::string debugOf(const std::function<void()>& body) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    eng::setDebugStream(stream);
+    body();
+    eng::setDebugStream(nullptr);
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(SeriesCompletionTest, EveryAnswerPrintsItsLineAndATapAlsoTheOption) {
+    open(kScFixture);
+    startGame(32);
+    ASSERT_NE(manager(), nullptr);
+    std::string right;
+    const std::string tapped = debugOf([&] {
+        const SC_Question q = answer(true);
+        right = q.options[static_cast<size_t>(q.answerIndex - 1)];
+    });
+    EXPECT_EQ(count(tapped, "\n Option ->" + right), 1u) << tapped;
+    EXPECT_EQ(count(tapped, "\n ANSWER IS RIGHT \n"), 1u) << tapped;
+    // A time-out is an answer too, with no option.
+    const std::string timedOut = debugOf(
+        [&] { seconds(manager()->questions()[static_cast<size_t>(manager()->questionIndex())].timeLimit + 1.5f); });
+    EXPECT_EQ(count(timedOut, "\n ANSWER IS RIGHT \n"), 1u) << timedOut;
+    EXPECT_EQ(count(timedOut, "\n Option ->"), 0u) << timedOut;
+}
+
+TEST_F(SeriesCompletionTest, TheWrongAnswerBlinkWashesTheScreenOnceAndGoes) {
+    open(kScFixture);
+    startGame(32);
+    ASSERT_NE(manager(), nullptr);
+    seconds(0.7f);
+    ASSERT_FALSE(manager()->m_pOptionObjects.empty());
+    quibbet::verbal::VerbalOption* option = manager()->m_pOptionObjects.front().get();
+    auto washes = [] {
+        std::vector<eng::Sprite*> out;
+        auto* scene = dynamic_cast<SC_GameScene*>(eng::Director::get().runningScene());
+        for (const auto& child : scene->gameLayer()->children())
+            if (auto* s = dynamic_cast<eng::Sprite*>(child.get()); s && s->imageName() == "redFadeOutImage.png")
+                out.push_back(s);
+        return out;
+    };
+    option->OnWrongAnswerBlinkAnimation();
+    option->OnWrongAnswerBlinkAnimation(); // a second blink takes the place of the first
+    ASSERT_EQ(washes().size(), 1u);
+    EXPECT_EQ(washes()[0]->position(), (eng::Vec2{320, 568}));
+    EXPECT_EQ(washes()[0]->opacity(), 50);
+    seconds(0.6f);
+    EXPECT_TRUE(washes().empty());
+    EXPECT_TRUE(calls("missing").empty());
+}
+
 TEST_F(SeriesCompletionTest, ARightAnswersSoundFollowsItsEvent) {
     open(kScFixture);
     startGame(32);
