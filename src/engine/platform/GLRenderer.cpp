@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
 #include <unordered_set>
@@ -223,7 +224,7 @@ bool GLRenderer::init() {
     for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
         const auto v = uint16_t(q * 4);
         const uint16_t quad[6] = {v, uint16_t(v + 1), uint16_t(v + 2), v, uint16_t(v + 2), uint16_t(v + 3)};
-        std::copy(quad, quad + 6, indices.begin() + q * 6);
+        std::copy(quad, quad + 6, indices.begin() + std::ptrdiff_t{q} * 6);
     }
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
