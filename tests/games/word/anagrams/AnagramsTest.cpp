@@ -477,8 +477,8 @@ std::vector<std::string> wordsOf(const std::vector<std::string>& letters) {
         order[i] = static_cast<int>(i);
     do {
         std::string word;
-        for (size_t n = 0; n < order.size(); ++n) {
-            word += letters[static_cast<size_t>(order[n])];
+        for (const int at : order) {
+            word += letters[static_cast<size_t>(at)];
             std::string lower = word;
             for (char& c : lower)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
