@@ -394,6 +394,7 @@ void GLRenderer::drawQuads(GLuint texture, uint32_t first, uint32_t count) {
     glBindTexture(GL_TEXTURE_2D, texture);
     while (count > 0) {
         const uint32_t n = std::min<uint32_t>(count, kMaxQuadsPerDraw);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the buffer offset goes to GL in a pointer, as GL asks
         const auto* base = reinterpret_cast<const char*>(size_t(first) * 4 * sizeof(GLVertex));
         glVertexAttribPointer(GLuint(aPos_), 2, GL_FLOAT, GL_FALSE, sizeof(GLVertex), base);
         glVertexAttribPointer(GLuint(aUV_), 2, GL_FLOAT, GL_FALSE, sizeof(GLVertex), base + 8);
