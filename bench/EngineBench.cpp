@@ -31,7 +31,7 @@ std::vector<Ptr<Texture>> pictures() {
     std::vector<Ptr<Texture>> out;
     for (int i = 0; i < kPictures; ++i) {
         Pixels p{24 + i * 4, 24 + i * 4, {}};
-        p.rgba.assign(size_t(p.width * p.height * 4), uint8_t(255));
+        p.rgba.assign(size_t(p.width) * size_t(p.height) * 4, uint8_t(255));
         for (size_t k = 0; k < p.rgba.size(); k += 4)
             p.rgba[k] = uint8_t(i * 30);
         out.push_back(make<Texture>("bench" + std::to_string(i), std::move(p)));
@@ -45,7 +45,8 @@ Ptr<Scene> busyScene() {
     auto pics = pictures();
     for (int i = 0; i < kSprites; ++i) {
         auto s = Sprite::createWithTexture(pics[size_t(i % kPictures)]);
-        s->setPosition(float(i % 40) * 16, float(i / 40) * 45);
+        const int row = i / 40;
+        s->setPosition(float(i % 40) * 16, float(row) * 45);
         s->setRotation(float(i % 90));
         s->runAction(repeatForever(sequence(moveBy(0.5f, {20, 10}), moveBy(0.5f, {-20, -10}))));
         scene->addChild(s);

@@ -22,7 +22,7 @@ void RenderSubmit(benchmark::State& state) {
     std::vector<Ptr<Texture>> pictures;
     for (int i = 0; i < 8; ++i) {
         Pixels p{32 + i * 8, 32 + i * 8, {}};
-        p.rgba.assign(size_t(p.width * p.height * 4), uint8_t(200));
+        p.rgba.assign(size_t(p.width) * size_t(p.height) * 4, uint8_t(200));
         pictures.push_back(make<Texture>("submit" + std::to_string(i), std::move(p)));
     }
     std::vector<Ptr<Label>> labels;

@@ -197,7 +197,7 @@ std::string DesktopInterfaceManager::getOpponentProfileUrl() { return ""; }
 std::string DesktopInterfaceManager::getOpponentScore() { return twoPlayer_ ? std::to_string(scores_[0]) : ""; }
 
 std::string DesktopInterfaceManager::getCurrentRoundGameData() {
-    const std::string r = twoPlayer_ ? round_ : "";
+    std::string r = twoPlayer_ ? round_ : "";
     log("getCurrentRoundGameData()", r);
     return r;
 }

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -60,7 +61,7 @@ void listGames(const desktop::Catalogue& catalogue, std::FILE* out) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     CLI::App app{"Quibbet on the desktop: pick a game from the list, or name one to start it at once."};
     int game = 0;
     bool twoPlayer = false, verbose = false;
@@ -170,4 +171,16 @@ int main(int argc, char** argv) {
     if (quiet)
         std::fclose(quiet);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // Whatever goes wrong past the arguments ends the program with a line saying what, not an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quibbet: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "quibbet: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -43,11 +43,12 @@ constexpr float kListWidth = 640;
 
 // The details operation of the heads-up layer builds shape 11.
 const bool kRegistered =
-    (frame::setDetailsViewFactory([](const std::function<void()>& onClose, int segment, std::vector<int> points,
-                                     std::vector<std::vector<std::string>> details, std::vector<std::string> questions,
-                                     std::vector<int> difficulty, int score) {
-         return eng::Ptr<eng::Layer>(eng::make<DetailsView>(onClose, segment, std::move(points), std::move(details),
-                                                            std::move(questions), std::move(difficulty), score));
+    (frame::setDetailsViewFactory([](const std::function<void()>& onClose, int segment, const std::vector<int>& points,
+                                     const std::vector<std::vector<std::string>>& details,
+                                     const std::vector<std::string>& questions, const std::vector<int>& difficulty,
+                                     int score) {
+         return eng::Ptr<eng::Layer>(
+             eng::make<DetailsView>(onClose, segment, points, details, questions, difficulty, score));
      }),
      true);
 

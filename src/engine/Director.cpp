@@ -241,8 +241,7 @@ void Director::updateTickers() {
     // Drop the holes left by nodes that died or stopped ticking.
     if (tickersHaveHoles_) {
         size_t w = 0;
-        for (size_t i = 0; i < tickers_.size(); ++i) {
-            Node* node = tickers_[i];
+        for (Node* node : tickers_) {
             if (!node)
                 continue;
             if (node->actions_.empty() && node->schedules_.empty()) {

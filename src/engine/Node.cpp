@@ -120,6 +120,7 @@ Node* Node::childByTag(int tag) const {
 void Node::setSceneRecursive(Scene* s, bool entering) {
     if (!entering) {
         // Children leave before their parent, mirroring how they entered.
+        // NOLINTNEXTLINE(modernize-loop-convert): an exit handler may add or remove children
         for (size_t i = 0; i < children_.size(); ++i)
             children_[i]->setSceneRecursive(s, false);
         onExit();

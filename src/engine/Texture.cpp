@@ -166,7 +166,7 @@ void Texture::update(Pixels pixels) {
 Texture* whiteTexture() {
     // Shared by every untextured shape for the life of the process: one extra reference keeps it from ever dying.
     static Texture* const white = [] {
-        auto* t = new Texture("white", Pixels{4, 4, std::vector<uint8_t>(4 * 4 * 4, 255)});
+        auto* t = new Texture("white", Pixels{4, 4, std::vector<uint8_t>(size_t{4} * 4 * 4, 255)});
         t->retain();
         return t;
     }();

@@ -28,6 +28,7 @@ struct PagerStyle {
     bool inGame = false;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): pagers are released through their count, never deleted
 class InstructionPager : public eng::Layer {
 public:
     // --- Building ---------------------------------------------------------------------------------------

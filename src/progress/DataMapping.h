@@ -8,6 +8,7 @@
 
 #include <string>
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): a single instance, released only through its count
 class DataMapping : public eng::RefCounted {
 public:
     static DataMapping* getInstance();

@@ -18,7 +18,8 @@ extern float me_fScaleY;
 // --- Heads-up anchors (set at launch) -----------------------------------------------------------------------
 extern eng::Vec2 Score_labelPos; ///< the score or timer label, right of the top bar
 extern eng::Vec2 Life_Pos;       ///< the first life heart; further hearts go to its right
-extern eng::Vec2 _SetPos;        ///< the question counter label
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the one the layout tables give
+extern eng::Vec2 _SetPos; ///< the question counter label
 
 // --- Colours and sizes ----------------------------------------------------------------------------------------
 extern eng::Color3B me_lifeColor;

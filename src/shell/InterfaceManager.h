@@ -49,9 +49,9 @@ public:
     virtual void startGame(int /*game*/, int /*skill*/, const std::string& /*name*/, bool /*multiplayer*/) {}
     virtual void OpenVideoInstruction(int /*game*/) {} // "openVideoInstruction"
 
-protected:
-    // Managers live as long as the process (or the host that made them); nobody deletes through this type.
-    ~InterfaceManager() = default;
+    // Managers live as long as the process (or the host that made them); the destructor is virtual so that
+    // every manager, the hosts' own ones too, can be put away safely whatever it is held as.
+    virtual ~InterfaceManager() = default;
 };
 
 /// What every host's startGame does: takes the sound switch from the settings, clears the background flag,

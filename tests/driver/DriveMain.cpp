@@ -7,11 +7,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     CLI::App app{"Runs the module under a scripted host: JSON commands in, JSON replies out."};
     quibbet::drive::Options o;
     std::string frame = "640x1136";
@@ -45,4 +46,16 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // Whatever goes wrong past the arguments ends the program with a line saying what, not an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quibbet-drive: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "quibbet-drive: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -147,7 +147,7 @@ TEST_F(LabelTest, GlyphsLandOneTexelToAPixel) {
         ASSERT_GT(q.quadCount(), 5u);
         for (const auto& cmd : q.commands())
             for (uint32_t k = cmd.first; k < cmd.first + cmd.count; ++k) {
-                const Vertex* v = &q.vertices()[k * 4];
+                const Vertex* v = &q.vertices()[size_t{k} * 4];
                 Texture* t = cmd.texture;
                 EXPECT_NEAR((v[1].x - v[0].x) * c.sx, t->width(), 1e-3);
                 EXPECT_NEAR((v[3].y - v[0].y) * c.sy, t->height(), 1e-3);

@@ -115,7 +115,7 @@ TEST_F(EngineTest, PurgeKeepsWhatIsStillWanted) {
     // A tiny sheet of two pictures in a folder of its own.
     auto dir = std::filesystem::temp_directory_path() / ("qb-sheet-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    Pixels px{8, 4, std::vector<uint8_t>(8 * 4 * 4, 255)};
+    Pixels px{8, 4, std::vector<uint8_t>(size_t{8} * 4 * 4, 255)};
     ASSERT_TRUE(image::savePng(px, (dir / "Pair.png").string()));
     std::ofstream(dir / "Pair.plist") << R"(<?xml version="1.0"?><plist version="1.0"><dict>
 <key>frames</key><dict>

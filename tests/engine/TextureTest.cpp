@@ -76,7 +76,7 @@ TEST(Texture, WrongSizedDecodeGivesClearPixelsOfThePromisedSize) {
         EXPECT_EQ(testsupport::lineCount(err), 1) << err;
         EXPECT_EQ(tex->pixels().width, 8);
         EXPECT_EQ(tex->pixels().height, 8);
-        EXPECT_EQ(tex->pixels().rgba, std::vector<uint8_t>(8 * 8 * 4, 0));
+        EXPECT_EQ(tex->pixels().rgba, std::vector<uint8_t>(size_t{8} * 8 * 4, 0));
     }
 }
 
@@ -110,5 +110,5 @@ TEST(Texture, WhiteTextureIsSharedAndWhite) {
     EXPECT_EQ(white, whiteTexture());
     { Ptr<Texture> held(white); }
     EXPECT_GE(white->refCount(), 1) << "dropping a handle never frees it";
-    EXPECT_EQ(white->pixels().rgba, std::vector<uint8_t>(4 * 4 * 4, 255));
+    EXPECT_EQ(white->pixels().rgba, std::vector<uint8_t>(size_t{4} * 4 * 4, 255));
 }

@@ -19,7 +19,7 @@ namespace {
 
 Ptr<Texture> white(int w, int h) {
     Pixels px{w, h, {}};
-    px.rgba.assign(size_t(w * h * 4), uint8_t(255));
+    px.rgba.assign(size_t(w) * size_t(h) * 4, uint8_t(255));
     return make<Texture>("white", std::move(px));
 }
 

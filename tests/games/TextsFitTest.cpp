@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -250,9 +251,9 @@ protected:
         if (ink.intersects({0, 0, kScreenWidth, kScreenHeight}))
             seen.insert(shipped->tag);
         // A button that the text sits on holds all of it.
-        for (auto it = holders.rbegin(); it != holders.rend(); ++it) {
-            const eng::Size s = (*it)->contentSize();
-            const eng::Rect under = worldRect({0, 0, s.width, s.height}, (*it)->worldTransform());
+        for (eng::Node* holder : std::views::reverse(holders)) {
+            const eng::Size s = holder->contentSize();
+            const eng::Rect under = worldRect({0, 0, s.width, s.height}, holder->worldTransform());
             const eng::Vec2 centre{ink.midX(), ink.midY()};
             if (!under.contains(centre))
                 continue;

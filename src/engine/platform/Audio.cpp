@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -47,7 +48,7 @@ Mix_Chunk* chunkFor(const std::string& name, const std::string& path) {
     return chunk;
 }
 
-uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 

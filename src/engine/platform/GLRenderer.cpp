@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
 #include <unordered_set>
@@ -223,7 +224,7 @@ bool GLRenderer::init() {
     for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
         const auto v = uint16_t(q * 4);
         const uint16_t quad[6] = {v, uint16_t(v + 1), uint16_t(v + 2), v, uint16_t(v + 2), uint16_t(v + 3)};
-        std::copy(quad, quad + 6, indices.begin() + q * 6);
+        std::copy(quad, quad + 6, indices.begin() + std::ptrdiff_t{q} * 6);
     }
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -393,6 +394,7 @@ void GLRenderer::drawQuads(GLuint texture, uint32_t first, uint32_t count) {
     glBindTexture(GL_TEXTURE_2D, texture);
     while (count > 0) {
         const uint32_t n = std::min<uint32_t>(count, kMaxQuadsPerDraw);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the buffer offset goes to GL in a pointer, as GL asks
         const auto* base = reinterpret_cast<const char*>(size_t(first) * 4 * sizeof(GLVertex));
         glVertexAttribPointer(GLuint(aPos_), 2, GL_FLOAT, GL_FALSE, sizeof(GLVertex), base);
         glVertexAttribPointer(GLuint(aUV_), 2, GL_FLOAT, GL_FALSE, sizeof(GLVertex), base + 8);

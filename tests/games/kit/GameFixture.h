@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ protected:
 
     rapidjson::Document send(const std::string& line);
     void frames(int n);
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
     void tap(float x, float y);
     void host(const std::string& method, const std::string& value);
     void setting(const std::string& key, bool value);

@@ -13,6 +13,7 @@
 
 namespace quibbet::zuziraro {
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the compiler's, from the copy of the array members
 struct ZR_Round {
     int imageSet = 0;                    ///< index into the image sets
     int setIndex[kPhases] = {};          ///< index into each phase's stack sets

@@ -52,7 +52,7 @@ bool playableBoard(const std::vector<int>& board) {
     if (n < 2 || n > kLargestBoard)
         return false;
     const size_t tiles = board.size() - 1;
-    if (tiles >= static_cast<size_t>(n * n))
+    if (tiles >= static_cast<size_t>(n) * static_cast<size_t>(n))
         return false;
     std::set<int> seen;
     for (size_t i = 1; i < board.size(); ++i)

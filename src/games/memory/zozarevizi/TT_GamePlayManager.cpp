@@ -151,7 +151,8 @@ void TT_GamePlayManager::LoadData() {
 void TT_GamePlayManager::createTheGrids(int rows, int columns, int width, int height) {
     m_vCellPositions.clear();
     const float x0 = static_cast<float>(640 - width) / 2;
-    const float top = 1136 - (1136 - static_cast<float>(height / 2 + 520)) * me_fScaleY;
+    const int middle = height / 2 + 520; // whole pixels, as the layout was drawn
+    const float top = 1136 - (1136 - static_cast<float>(middle)) * me_fScaleY;
     const float columnStep = static_cast<float>(width) / static_cast<float>(columns);
     const float rowStep = static_cast<float>(height) / static_cast<float>(rows);
     for (int r = 0; r < rows; ++r) {

@@ -399,7 +399,7 @@ void CON_GamePlay::onTouchEnded(eng::Vec2 p) {
     m_bSettleBelow = true;
     m_bStackResting = true;
     const int n = static_cast<int>(m_pStack.size());
-    m_vecSlotFilled.resize(static_cast<size_t>(n + 1), true);
+    m_vecSlotFilled.resize(static_cast<size_t>(n) + 1, true);
     m_vecSlotFilled[static_cast<size_t>(std::min(n, kSlotCount - 1))] = false;
     const eng::Rect tile = m_pNewTile->boundingBox();
     const float barTop = m_pBottomBar->boundingBox().maxY();
@@ -498,7 +498,7 @@ void CON_GamePlay::ArrangeAndValidate(int index, bool, eng::Color3B colour, floa
     const double below = index == 0 ? 0 : m_pStack[static_cast<size_t>(index - 1)]->m_dValue;
     bool right = value > below;
     if (index < n - 1)
-        right = right && value < m_pStack[static_cast<size_t>(index + 1)]->m_dValue;
+        right = right && value < m_pStack[static_cast<size_t>(index) + 1]->m_dValue;
 
     int wrongIndex = 0;
     if (right) {

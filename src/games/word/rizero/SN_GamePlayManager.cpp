@@ -268,8 +268,8 @@ void SN_GamePlayManager::LoadGameData() {
     const int s = m_vSpans[i][0], e = m_vSpans[i][1];
     const std::string& text = record[0];
     const std::string shown = text.substr(0, static_cast<size_t>(s)) + " " +
-                              text.substr(static_cast<size_t>(s), static_cast<size_t>(e - s + 1)) + " " +
-                              text.substr(static_cast<size_t>(e + 1));
+                              text.substr(static_cast<size_t>(s), static_cast<size_t>(e - s) + 1) + " " +
+                              text.substr(static_cast<size_t>(e) + 1);
     m_iSpanStart = s + 1;
     m_iSpanEnd = e + 1;
     m_bExplanationShown = false;

@@ -94,6 +94,7 @@ TEST_F(ZuziRaroTest, AGoodPlayerSortsPastTheEndOfEachListAndKeepsTheBonusOfThree
                   "content_difficulty:game_id=23,attempt_no=0,round_no=2,set_id=301,right_attempts=18,success=1",
                   "content_difficulty:game_id=23,attempt_no=0,round_no=3,set_id=401,right_attempts=20,success=1",
                   "game_completed:game_id=23,attempt_no=0",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
                   "content_progression:game_id=23,attempt_no=0,right_attempts=57,time=12,rounds_played=64,"
                   "lives_saved=3,success=1",
                   "game_score:game_id=23,attempt_no=0,score=1124,score_life_bonus=150",
@@ -113,6 +114,7 @@ TEST_F(ZuziRaroTest, APoorPlayerLosesThreeLivesAndTheGameEndsWithoutABonus) {
                   "game_started:game_id=23,attempt_no=0",
                   "content_difficulty:game_id=23,attempt_no=0,round_no=3,set_id=401,right_attempts=0,success=1",
                   "game_completed:game_id=23,attempt_no=0",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
                   "content_progression:game_id=23,attempt_no=0,right_attempts=0,time=1,rounds_played=10,"
                   "lives_saved=0,success=1",
                   "game_score:game_id=23,attempt_no=0,score=0,score_life_bonus=0",

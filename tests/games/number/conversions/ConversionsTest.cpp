@@ -125,6 +125,7 @@ TEST_F(ConversionsTest, AGoodPlayerFillsEveryColumnAndScoresTheTimeBonus) {
                             "content_difficulty:game_id=9,attempt_no=3,content_id=102,group_id=L1,time=1,success=1",
                             "content_difficulty:game_id=9,attempt_no=3,content_id=202,group_id=L2,time=5,success=1",
                             "game_completed:game_id=9,attempt_no=3",
+                            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
                             "content_progression:game_id=9,attempt_no=3,skill_id=1,segment_id=1,right_attempts=5,"
                             "time=8,success=1",
                             "game_score:game_id=9,attempt_no=3,skill_id=1,segment_id=1,score=417,score_time_bonus=116",

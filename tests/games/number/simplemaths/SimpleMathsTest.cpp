@@ -99,6 +99,7 @@ TEST_F(SimpleMathsTest, AGoodPlayerAnswersEveryQuestionAndTheGameEndsAsAtTheTime
     EXPECT_EQ(eng::settings::getInt("PREV_SEGMENT_7", -1), 1);
     EXPECT_EQ(events(), (std::vector<std::string>{
                             "game_started:game_id=7,attempt_no=3",
+                            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
                             "content_difficulty:game_id=7,attempt_no=3,content_id=101,group_id=A1,success=1,"
                             "content_type=Add",
                             "content_difficulty:game_id=7,attempt_no=3,content_id=201,group_id=S1,success=1,"

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -68,7 +69,7 @@ protected:
         const rapidjson::Document look = send(R"({"do":"look"})");
         for (const auto& n : look["nodes"].GetArray())
             if (std::string(n["kind"].GetString()) == "button" && n["y"].GetFloat() < 1000)
-                out.emplace_back(int(n["x"].GetFloat() + 0.5f), int(n["y"].GetFloat() + 0.5f));
+                out.emplace_back(int(std::lround(n["x"].GetFloat())), int(std::lround(n["y"].GetFloat())));
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -250,7 +251,7 @@ TEST_F(OddOneOutTest, TheOptionsStandWhereTheGamePlacesThem) {
         for (const auto& n : look["nodes"].GetArray())
             pictured |= std::string(n["kind"].GetString()) == "sprite" && n.HasMember("image") &&
                         std::string(n["image"].GetString()).rfind("OddOneOut_Nimgs/", 0) == 0 &&
-                        int(n["x"].GetFloat() + 0.5f) == bx && int(n["y"].GetFloat() + 0.5f) == by;
+                        int(std::lround(n["x"].GetFloat())) == bx && int(std::lround(n["y"].GetFloat())) == by;
         if (!pictured) {
             tap(float(bx), float(by));
             break;

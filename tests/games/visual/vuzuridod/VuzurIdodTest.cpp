@@ -125,6 +125,7 @@ TEST_F(VuzurIdodTest, AQuickPlayerCatchesLeapsOnOneDialThenTwoUntilTheHandsOutru
     EXPECT_EQ(events(),
               (std::vector<std::string>{
                   "game_started:game_id=24,attempt_no=0",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
                   "content_difficulty:game_id=24,attempt_no=0,round_no=1,hand1_max_speed=2.500000,"
                   "hand2_max_speed=0.000000,dial1_max_speed=2.916000,dial2_max_speed=0.000000,right_attempts=19,"
                   "set_id=22",

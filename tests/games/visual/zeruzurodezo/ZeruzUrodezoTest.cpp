@@ -86,6 +86,7 @@ TEST_F(ZeruzUrodezoTest, APlayerWhoMissesOnceScoresTheRestAndTheBonusOfTwoLives)
         "content_difficulty:game_id=17,attempt_no=0,content_id=201,success=1",
         "game_completed:game_id=17,attempt_no=0",
         // The last answer came on a batch's last question, so the index stood at the new batch's first.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
         "content_progression:game_id=17,attempt_no=0,levels_played=1,group_id=2,set_id=0,time=20,lives_saved=2,"
         "success=1",
         "game_score:game_id=17,attempt_no=0,score=200,score_life_bonus=10,levels_played=1",

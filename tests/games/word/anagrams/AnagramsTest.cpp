@@ -90,6 +90,7 @@ TEST_F(AnagramsTest, AGoodPlayerScoresEveryWordAndTheGameEndsWhenTheTimeIsUp) {
                             "game_started:game_id=2,attempt_no=3",
                             "content_difficulty:game_id=2,attempt_no=3,content_id=101,group_id=1,success=1",
                             "game_completed:game_id=2,attempt_no=3",
+                            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event split across two lines
                             "content_progression:game_id=2,attempt_no=3,skill_id=1,segment_id=1,no_words_found=3,"
                             "success=1",
                             "game_score:game_id=2,attempt_no=3,skill_id=1,segment_id=1,score=294,no_words_found=3",
@@ -476,8 +477,8 @@ std::vector<std::string> wordsOf(const std::vector<std::string>& letters) {
         order[i] = static_cast<int>(i);
     do {
         std::string word;
-        for (size_t n = 0; n < order.size(); ++n) {
-            word += letters[static_cast<size_t>(order[n])];
+        for (const int at : order) {
+            word += letters[static_cast<size_t>(at)];
             std::string lower = word;
             for (char& c : lower)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
