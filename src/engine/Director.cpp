@@ -10,6 +10,7 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace eng {
 
@@ -25,8 +26,8 @@ void Director::reset() {
     keys_.clear();
     auto old = std::move(stack_);
     stack_.clear();
-    for (auto it = old.rbegin(); it != old.rend(); ++it)
-        exit(it->get());
+    for (auto& s : std::ranges::reverse_view(old))
+        exit(s.get());
     old.clear();
     outgoing_.reset();
     for (auto& n : finishing_)
@@ -71,9 +72,9 @@ void Director::runScene(const Ptr<Scene>& scene) {
     auto old = std::move(stack_);
     stack_.clear();
     stack_.push_back(scene);
-    for (auto it = old.rbegin(); it != old.rend(); ++it)
-        if (*it != scene)
-            exit(it->get());
+    for (auto& s : std::ranges::reverse_view(old))
+        if (s != scene)
+            exit(s.get());
     cancelClaims();
     enter(scene.get());
 }
@@ -90,7 +91,7 @@ void Director::popScene() { changes_.push_back({Change::Pop, nullptr}); }
 
 void Director::replaceStack(Ptr<Scene> scene) {
     if (busy_ == 0 && changes_.empty() && scene)
-        runScene(std::move(scene));
+        runScene(scene);
     else
         changes_.push_back({Change::Stack, std::move(scene)});
 }
@@ -135,9 +136,9 @@ void Director::applyChanges() {
     Ptr<Scene> oldTop = stack_.empty() ? nullptr : stack_.back();
     auto old = std::move(stack_);
     stack_ = std::move(stack);
-    for (auto it = old.rbegin(); it != old.rend(); ++it)
-        if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end())
-            exit(it->get());
+    for (auto& s : std::ranges::reverse_view(old))
+        if (std::find(stack_.begin(), stack_.end(), s) == stack_.end())
+            exit(s.get());
     if (oldTop.get() != runningScene())
         cancelClaims();
     if (slide > 0 && oldTop && oldTop != stack_.back()) {
@@ -297,18 +298,17 @@ void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, true);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
-        for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
-            Node* owner = *it;
+        for (auto owner : std::ranges::reverse_view(owners)) {
             if (owner->paused_ || owner->scene_ != running)
                 continue;
             auto listeners = owner->touchListeners();
             bool swallowed = false;
-            for (auto l = listeners.rbegin(); l != listeners.rend(); ++l) {
-                TouchListener* tl = l->get();
+            for (auto& listener : std::ranges::reverse_view(listeners)) {
+                TouchListener* tl = listener.get();
                 if (!tl->enabled || tl->owner() != owner || !tl->onBegan)
                     continue;
                 if (tl->onBegan(touch)) {
-                    claims_.push_back({*l, owner});
+                    claims_.push_back({listener, owner});
                     if (tl->swallow) {
                         swallowed = true;
                         break;
@@ -359,8 +359,7 @@ void Director::dispatchInput() {
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, false);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
-        for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
-            Node* owner = *it;
+        for (auto owner : std::ranges::reverse_view(owners)) {
             if (owner->paused_ || owner->scene_ != running)
                 continue;
             auto listeners = owner->keyListeners();

@@ -3,6 +3,7 @@
 #include "engine/Menu.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace eng {
 
@@ -117,8 +118,8 @@ MenuItem* Menu::itemAt(Vec2 world) const {
         if (!n->isVisible())
             return nullptr;
     const auto& kids = sortedChildren();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        auto* item = dynamic_cast<MenuItem*>(it->get());
+    for (const auto& kid : std::ranges::reverse_view(kids)) {
+        auto* item = dynamic_cast<MenuItem*>(kid.get());
         if (item && item->isVisible() && item->isEnabled() && item->hitTest(world))
             return item;
     }

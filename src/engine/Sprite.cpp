@@ -47,9 +47,9 @@ Ptr<Sprite> Sprite::createWithTexture(const Ptr<Texture>& texture, Rect rect) {
     return s;
 }
 
-Ptr<Sprite> Sprite::createWithTexture(Ptr<Texture> texture) {
+Ptr<Sprite> Sprite::createWithTexture(const Ptr<Texture>& texture) {
     Rect r = texture ? Rect{0, 0, float(texture->width()), float(texture->height())} : Rect{};
-    return createWithTexture(std::move(texture), r);
+    return createWithTexture(texture, r);
 }
 
 Ptr<Sprite> Sprite::createEmpty() { return make<Sprite>(); }

@@ -35,7 +35,7 @@ public:
     static Ptr<Sprite> createWithFrame(const std::string& frameName);
     /// A rectangle (pixels from the top-left) of a texture.
     static Ptr<Sprite> createWithTexture(const Ptr<Texture>& texture, Rect rect);
-    static Ptr<Sprite> createWithTexture(Ptr<Texture> texture);
+    static Ptr<Sprite> createWithTexture(const Ptr<Texture>& texture);
     /// A sprite without a picture, anchored at its origin.
     static Ptr<Sprite> createEmpty();
 

@@ -61,15 +61,13 @@ bool CMenuItemImage::initWithNormalImage(eng::Ptr<eng::Node> normal, eng::Ptr<en
     return true;
 }
 
-void CMenuItemImage::addCustomChild(eng::Ptr<eng::Node> node, int z) {
-    addCustomChild(std::move(node), z, eng::kNoTag);
-}
+void CMenuItemImage::addCustomChild(const eng::Ptr<eng::Node>& node, int z) { addCustomChild(node, z, eng::kNoTag); }
 
-void CMenuItemImage::addCustomChild(eng::Ptr<eng::Node> node, int z, int tag) {
+void CMenuItemImage::addCustomChild(const eng::Ptr<eng::Node>& node, int z, int tag) {
     if (!node)
         return;
     m_vCustomChildren.push_back(node.get());
-    addChild(std::move(node), z, tag);
+    addChild(node, z, tag);
 }
 
 void CMenuItemImage::setNormalSpriteFrame(const std::string& frameName) {

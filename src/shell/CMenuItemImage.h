@@ -29,8 +29,8 @@ public:
     static eng::Ptr<CMenuItemImage> create();
 
     /// Adds a node that moves with the press; the caller places it in the button's own coordinates.
-    void addCustomChild(eng::Ptr<eng::Node> node, int z);
-    void addCustomChild(eng::Ptr<eng::Node> node, int z, int tag);
+    void addCustomChild(const eng::Ptr<eng::Node>& node, int z);
+    void addCustomChild(const eng::Ptr<eng::Node>& node, int z, int tag);
     const std::vector<eng::Weak<eng::Node>>& customChildren() const { return m_vCustomChildren; }
     eng::Vec2 pressOffset() const { return m_PressOffset; }
 

@@ -29,7 +29,7 @@ std::vector<std::string> HowToPlayTest::hostCalls(const rapidjson::Document& rep
             else if (a.IsBool())
                 args += a.GetBool() ? "true" : "false";
         }
-        calls.push_back(args.empty() ? call : call + ":" + args);
+        calls.push_back(args.empty() ? call : call.append(":").append(args));
     }
     return calls;
 }

@@ -66,14 +66,14 @@ void QB_INSWidg::buildCard() {
     card_->setOpacity(cls_.card.opacity);
 }
 
-void QB_INSWidg::place(eng::Ptr<eng::Node> node, const Place& at, int z) {
+void QB_INSWidg::place(const eng::Ptr<eng::Node>& node, const Place& at, int z) {
     if (at.on == Place::Card) {
         eng::Size c = card_->contentSize();
         node->setPosition(c.width / 2 + at.x, c.height / 2 + at.y);
-        card_->addChild(std::move(node), z);
+        card_->addChild(node, z);
     } else {
         node->setPosition(at.x, at.y + at.ySY * me_fScaleY);
-        addChild(std::move(node), z);
+        addChild(node, z);
     }
 }
 

@@ -119,7 +119,7 @@ private:
     const Page* pageToShow() const;
     void buildCard();
     void buildPage(const Page& p);
-    void place(eng::Ptr<eng::Node> node, const Place& at, int z);
+    void place(const eng::Ptr<eng::Node>& node, const Place& at, int z);
 
     const WidgetClass& cls_;
     int page_;

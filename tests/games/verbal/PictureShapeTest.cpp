@@ -70,8 +70,10 @@ TEST_P(PictureShape, APictureOptionIsAsTallAsItIsWideOnTheTallScreen) {
         for (const auto& n : look["nodes"].GetArray())
             if (std::string(n["kind"].GetString()) == "button" && n["enabled"].GetBool() && n["y"].GetFloat() < 1026) {
                 const std::string x = std::to_string(n["x"].GetFloat()), y = std::to_string(n["y"].GetFloat());
-                send(R"({"do":"touch","phase":"began","x":)" + x + R"(,"y":)" + y + "}");
-                send(R"({"do":"touch","phase":"ended","x":)" + x + R"(,"y":)" + y + "}");
+                std::string at = R"(,"x":)";
+                at.append(x).append(R"(,"y":)").append(y).append("}");
+                send(R"({"do":"touch","phase":"began")" + at);
+                send(R"({"do":"touch","phase":"ended")" + at);
                 break;
             }
     }

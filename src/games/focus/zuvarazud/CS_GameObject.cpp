@@ -14,15 +14,15 @@ constexpr float kSettle = 0.95f, kSettleTime = 0.05f, kFadeIn = 0.35f, kGrow = 0
 constexpr float kFadeOut = 0.2f;
 } // namespace
 
-CS_GameObject::CS_GameObject(CS_GameLayer* layer, eng::Ptr<eng::Texture> frame, eng::Ptr<eng::Texture> square, float w,
-                             float h, eng::Vec2 position, const std::string& /*name*/, int /*number*/,
-                             eng::Node* parent)
+CS_GameObject::CS_GameObject(CS_GameLayer* layer, const eng::Ptr<eng::Texture>& frame,
+                             const eng::Ptr<eng::Texture>& square, float w, float h, eng::Vec2 position,
+                             const std::string& /*name*/, int /*number*/, eng::Node* parent)
     : m_pGameLayer(layer) {
-    auto f = eng::Sprite::createWithTexture(std::move(frame), {0, 0, w, h});
+    auto f = eng::Sprite::createWithTexture(frame, {0, 0, w, h});
     f->setPosition(position);
     f->setScale(0);
     m_pFrame = f.get();
-    auto s = eng::Sprite::createWithTexture(std::move(square), {0, 0, kSquareShare * w, kSquareShare * h});
+    auto s = eng::Sprite::createWithTexture(square, {0, 0, kSquareShare * w, kSquareShare * h});
     s->setTag(kSquareTag);
     s->setPosition(f->contentSize().width / 2, f->contentSize().height / 2);
     f->addChild(s);

@@ -17,8 +17,8 @@ public:
     static constexpr int kSquareTag = 7;
     static constexpr float kSquareShare = 0.92f;
 
-    CS_GameObject(CS_GameLayer* layer, eng::Ptr<eng::Texture> frame, eng::Ptr<eng::Texture> square, float w, float h,
-                  eng::Vec2 position, const std::string& name, int number, eng::Node* parent);
+    CS_GameObject(CS_GameLayer* layer, const eng::Ptr<eng::Texture>& frame, const eng::Ptr<eng::Texture>& square,
+                  float w, float h, eng::Vec2 position, const std::string& name, int number, eng::Node* parent);
     ~CS_GameObject() override;
 
     void startingAnimation(bool last, float delay);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace quibbet::conversions {
 
@@ -61,7 +63,9 @@ std::optional<CON_RoundData> buildRound(const CON_Content& content, const std::s
         const std::string name = unit >= 1 && static_cast<size_t>(unit) <= names.size()
                                      ? names[static_cast<size_t>(unit - 1)]
                                      : std::string();
-        r.quantities.push_back({text + " " + name, sixDecimals(number * kit::tableAt(type.factors, unit - 1))});
+        std::string quantity = text;
+        quantity.append(" ").append(name);
+        r.quantities.push_back({std::move(quantity), sixDecimals(number * kit::tableAt(type.factors, unit - 1))});
     }
     return r;
 }

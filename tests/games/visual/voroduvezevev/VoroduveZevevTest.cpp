@@ -252,6 +252,7 @@ TEST_F(VoroduveZevevTest, TheDebugOutputFollowsTheRound) {
     eng::setDebugStream(nullptr);
     std::rewind(stream);
     std::string text;
+    // NOLINTNEXTLINE(bugprone-infinite-loop): n is read afresh by every pass's condition
     for (char buf[4096]; size_t n = std::fread(buf, 1, sizeof buf, stream);)
         text.append(buf, n);
     std::fclose(stream);
