@@ -10,7 +10,6 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace eng {
 
@@ -26,8 +25,9 @@ void Director::reset() {
     keys_.clear();
     auto old = std::move(stack_);
     stack_.clear();
-    for (auto& s : std::ranges::reverse_view(old))
-        exit(s.get());
+    // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        exit(it->get());
     old.clear();
     outgoing_.reset();
     for (auto& n : finishing_)
@@ -72,9 +72,10 @@ void Director::runScene(const Ptr<Scene>& scene) {
     auto old = std::move(stack_);
     stack_.clear();
     stack_.push_back(scene);
-    for (auto& s : std::ranges::reverse_view(old))
-        if (s != scene)
-            exit(s.get());
+    // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        if (*it != scene)
+            exit(it->get());
     cancelClaims();
     enter(scene.get());
 }
@@ -136,9 +137,10 @@ void Director::applyChanges() {
     Ptr<Scene> oldTop = stack_.empty() ? nullptr : stack_.back();
     auto old = std::move(stack_);
     stack_ = std::move(stack);
-    for (auto& s : std::ranges::reverse_view(old))
-        if (std::find(stack_.begin(), stack_.end(), s) == stack_.end())
-            exit(s.get());
+    // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        if (std::find(stack_.begin(), stack_.end(), *it) == stack_.end())
+            exit(it->get());
     if (oldTop.get() != runningScene())
         cancelClaims();
     if (slide > 0 && oldTop && oldTop != stack_.back()) {
@@ -298,12 +300,16 @@ void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, true);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
-        for (auto owner : std::ranges::reverse_view(owners)) {
+        // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+        for (auto ot = owners.rbegin(); ot != owners.rend(); ++ot) {
+            Node* owner = *ot;
             if (owner->paused_ || owner->scene_ != running)
                 continue;
             auto listeners = owner->touchListeners();
             bool swallowed = false;
-            for (auto& listener : std::ranges::reverse_view(listeners)) {
+            // NOLINTNEXTLINE(modernize-loop-convert): as above
+            for (auto lt = listeners.rbegin(); lt != listeners.rend(); ++lt) {
+                auto& listener = *lt;
                 TouchListener* tl = listener.get();
                 if (!tl->enabled || tl->owner() != owner || !tl->onBegan)
                     continue;
@@ -359,7 +365,9 @@ void Director::dispatchInput() {
         std::vector<Node*> owners;
         collectInDrawOrder(running, owners, false);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
-        for (auto owner : std::ranges::reverse_view(owners)) {
+        // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+        for (auto ot = owners.rbegin(); ot != owners.rend(); ++ot) {
+            Node* owner = *ot;
             if (owner->paused_ || owner->scene_ != running)
                 continue;
             auto listeners = owner->keyListeners();

@@ -3,7 +3,6 @@
 #include "engine/Menu.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace eng {
 
@@ -118,8 +117,9 @@ MenuItem* Menu::itemAt(Vec2 world) const {
         if (!n->isVisible())
             return nullptr;
     const auto& kids = sortedChildren();
-    for (const auto& kid : std::ranges::reverse_view(kids)) {
-        auto* item = dynamic_cast<MenuItem*>(kid.get());
+    // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItem*>(it->get());
         if (item && item->isVisible() && item->isEnabled() && item->hitTest(world))
             return item;
     }

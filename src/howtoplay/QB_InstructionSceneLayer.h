@@ -35,7 +35,7 @@ protected:
     void startGameScene() override { GameAction(); }
 
 private:
-    MediationScene* transit_; // held, never read
+    [[maybe_unused]] MediationScene* transit_; // held, never read
     bool touchLock_ = false;
 };
 

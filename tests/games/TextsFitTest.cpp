@@ -33,7 +33,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -251,7 +250,9 @@ protected:
         if (ink.intersects({0, 0, kScreenWidth, kScreenHeight}))
             seen.insert(shipped->tag);
         // A button that the text sits on holds all of it.
-        for (eng::Node* holder : std::views::reverse(holders)) {
+        // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+        for (auto it = holders.rbegin(); it != holders.rend(); ++it) {
+            eng::Node* holder = *it;
             const eng::Size s = holder->contentSize();
             const eng::Rect under = worldRect({0, 0, s.width, s.height}, holder->worldTransform());
             const eng::Vec2 centre{ink.midX(), ink.midY()};

@@ -177,7 +177,8 @@ TEST_F(MulHudTest, OpensTheSceneOfTheGameForATwoPlayerRound) {
         const bool opens = id == 11;
         EXPECT_EQ(eng::Director::get().runningScene() != before, opens);
         if (opens) {
-            const std::string made = typeid(*eng::Director::get().runningScene()).name();
+            const eng::Scene& running = *eng::Director::get().runningScene();
+            const std::string made = typeid(running).name();
             EXPECT_NE(made.find("WD_GameScene"), std::string::npos) << made;
         }
         take();

@@ -32,7 +32,6 @@ namespace {
 constexpr const char* kRightSound = "Sound/Grow_RightWord.mp3";
 constexpr const char* kWrongSound = "Sound/Grow_WrongWord.mp3";
 constexpr const char* kAnswerFont = "fonts/Lato-Bold.ttf";
-constexpr const char* kScoreFont = "fonts/RobotoCondensed-Bold.ttf";
 constexpr float kAnswerSize = 44, kStruckSize = 38, kCorrectSize = 50, kScoreSize = 42.24f;
 constexpr float kWarnAbove = 85;
 constexpr int kAnswerZ = 3, kFeedbackZ = 3, kStrikeZ = 2, kScoreZ = 2, kBurstZ = 1, kTimeBarZ = 1, kRuleZ = 3;

@@ -49,7 +49,7 @@ private:
     CMenuItemImage* m_pButton = nullptr; // in the holder's menu
     eng::Sprite* m_pTile = nullptr;      // on the button
     std::vector<int> m_vPattern;
-    int m_iIndex = 0;
+    [[maybe_unused]] int m_iIndex = 0;
     int m_iQuarterTurns = 0;
 };
 

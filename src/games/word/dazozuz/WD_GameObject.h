@@ -49,7 +49,7 @@ public:
 private:
     eng::Sprite* border(eng::Sprite* s) const;
     eng::Weak<eng::Sprite> m_wButton, m_wButtonTouched;
-    WD_GameLayer* m_pLayer;
+    [[maybe_unused]] WD_GameLayer* m_pLayer;
 };
 
 } // namespace quibbet::dazozuz

@@ -34,7 +34,7 @@ public:
     static float boxOffset(char c);
 
 private:
-    SN_GameLayer* m_pGameLayer;
+    [[maybe_unused]] SN_GameLayer* m_pGameLayer;
     int m_iBoxCount = 0;
     eng::Weak<eng::Label> m_pLabel; // on the layer
     std::string m_strAnswer;

@@ -38,7 +38,7 @@ protected:
         seconds(0.7f);
         AN_GamePlayManager* m = manager();
         EXPECT_NE(m, nullptr);
-        const AN_Question q = m->questions()[static_cast<size_t>(m->questionIndex())];
+        AN_Question q = m->questions()[static_cast<size_t>(m->questionIndex())];
         const std::string rightOption = q.options[static_cast<size_t>(q.answerIndex - 1)];
         std::string pick = rightOption;
         if (!right)

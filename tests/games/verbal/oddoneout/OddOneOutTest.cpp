@@ -51,7 +51,7 @@ protected:
     /// Waits for the options to grow, answers, and waits for the next question. Returns the question.
     VO_Question answer(bool right) {
         seconds(0.4f);
-        const VO_Question q = current();
+        VO_Question q = current();
         EXPECT_TRUE(tapOption(right)) << q.code << " " << q.contentId;
         seconds(1.7f);
         return q;

@@ -32,7 +32,7 @@ protected:
         seconds(0.7f);
         SC_GamePlayManager* m = manager();
         EXPECT_NE(m, nullptr);
-        const SC_Question q = m->questions()[static_cast<size_t>(m->questionIndex())];
+        SC_Question q = m->questions()[static_cast<size_t>(m->questionIndex())];
         const std::string rightOption = q.options[static_cast<size_t>(q.answerIndex - 1)];
         EXPECT_EQ(m->m_pOptionObjects.size(), 4u);
         for (const auto& o : m->m_pOptionObjects)
