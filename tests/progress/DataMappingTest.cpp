@@ -46,7 +46,7 @@ protected:
         host.attempt = attempt;
         eng::settings::setInt("SKILL_NO", kUnchanged);
         Outcome out{{}, 0};
-        debugOf([&] {
+        testsupport::debugOf([&] {
             for (int i = 0; i < 40; ++i)
                 out.segments.insert(mapping->fetchTheSegment(game, score));
         });
@@ -179,7 +179,7 @@ TEST_F(DataMappingTest, TheCurrentGameIsPlacedByTheHostsAverageScore) {
     me_eiGame = 33;
     host.attempt = 2;
     host.average = "90.5";
-    debugOf([&] { EXPECT_GE(mapping->fetchTheSegment(), 5); });
+    testsupport::debugOf([&] { EXPECT_GE(mapping->fetchTheSegment(), 5); });
     EXPECT_EQ(eng::settings::getInt("SKILL_NO"), 3);
 }
 

@@ -94,7 +94,7 @@ TEST_F(ProgressDocumentsTest, FirstLaunchWritesZerosSizedByTheGameIdAndTellsNobo
 
 TEST_F(ProgressDocumentsTest, ConversionsFirstLaunchKeepsAndPrintsItsText) {
     me_eiGame = 9;
-    const std::string out = debugOf([&] { stats.InitializeDataForConversions(); });
+    const std::string out = testsupport::debugOf([&] { stats.InitializeDataForConversions(); });
     const std::string text = stored("CON_GameData.json");
     EXPECT_EQ(eng::settings::getString("CON_Data"), text);
     EXPECT_NE(out.find("\n " + text + " \n"), std::string::npos) << out;
@@ -169,7 +169,7 @@ TEST_F(ProgressDocumentsTest, SettingsCopiesFallBeforeOrAfterTheHostsCopyAsEachD
 
 TEST_F(ProgressDocumentsTest, DocumentsWithoutAHostCopyOnlyWriteAndPrint) {
     me_eiGame = 6;
-    std::string out = debugOf([&] { stats.UpdateDataForLP({4, 5}); });
+    std::string out = testsupport::debugOf([&] { stats.UpdateDataForLP({4, 5}); });
     EXPECT_EQ(stored("LP_GameData.json"), R"({"SequenceStats":{"Data":[4,5]}})");
     EXPECT_NE(out.find("\n  ARRAY = 2\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\n AFTER UPDATING JSON DATA LP = {\"SequenceStats\":{\"Data\":[4,5]}}\n"), std::string::npos);
@@ -178,14 +178,14 @@ TEST_F(ProgressDocumentsTest, DocumentsWithoutAHostCopyOnlyWriteAndPrint) {
     stats.UpdateDataTapTheSign({1}, {2}, {3}, {4});
     EXPECT_EQ(stored("TapTheSign.json"),
               R"({"Data":{"Addition":[1],"Substraction":[2],"Multiplication":[3],"Division":[4]}})");
-    out = debugOf([&] { stats.UpdateDataForNVS({9}); });
+    out = testsupport::debugOf([&] { stats.UpdateDataForNVS({9}); });
     EXPECT_NE(out.find(R"( _statsbuffer::{"NonVerbalSeriesStats":{"NonVerbalSeriesReadData":{"Content":[9]}}} )"),
               std::string::npos)
         << out;
     EXPECT_TRUE(host.updates.empty());
 
     me_eiGame = 3;
-    out = debugOf([&] { stats.UpdateDataForDazoZuz({}, {}, {}, {}); });
+    out = testsupport::debugOf([&] { stats.UpdateDataForDazoZuz({}, {}, {}, {}); });
     EXPECT_NE(out.find("\n DazoZuz STATS strbuf = " + stored("WD_GameData.json") + " \n"), std::string::npos);
 }
 

@@ -90,20 +90,6 @@ protected:
         eng::files::addSearchPathFront(packaged.path());
     }
 
-    /// What `body` wrote to the debug stream.
-    static std::string debugOf(const std::function<void()>& body) {
-        char* buffer = nullptr;
-        size_t size = 0;
-        std::FILE* stream = open_memstream(&buffer, &size);
-        eng::setDebugStream(stream);
-        body();
-        eng::setDebugStream(nullptr);
-        std::fclose(stream);
-        std::string text(buffer, size);
-        std::free(buffer);
-        return text;
-    }
-
     static std::string zeros(int n) {
         std::string s = "[";
         for (int i = 0; i < n; ++i)

@@ -207,7 +207,7 @@ TEST_F(StatsManagerTest, ScoreKeysHoldTheRunningTotalOfTheCurrentGame) {
     me_eiGame = 33;
     EXPECT_EQ(stats.getRefenceScore(), 39) << "no score yet";
     eng::settings::setInt("Previous_Score_33", 80);
-    const std::string out = debugOf([&] { stats.updateScoreForEachGame(5, 120); });
+    const std::string out = testsupport::debugOf([&] { stats.updateScoreForEachGame(5, 120); });
     EXPECT_EQ(eng::settings::getInt("Score_Game_33"), 120);
     EXPECT_EQ(eng::settings::getInt("Previous_Score_33"), 120);
     EXPECT_NE(out.find("\n GAME STR = Previous_Score_33\n"), std::string::npos) << out;

@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
+#include "engine/support/TestSupport.h"
 
 #include <cstdio>
 
@@ -77,15 +78,7 @@ TEST_F(ScoreModeTest, OptionStepsMultipliersAndReadPositions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         segment(c.members);
-        std::FILE* debug = std::tmpfile();
-        eng::setDebugStream(debug);
-        EXPECT_EQ(run(c.multiplied), c.expected);
-        eng::setDebugStream(nullptr);
-        std::rewind(debug);
-        std::string lines;
-        for (int ch; (ch = std::fgetc(debug)) != EOF;)
-            lines += char(ch);
-        std::fclose(debug);
+        const std::string lines = testsupport::debugOf([&] { EXPECT_EQ(run(c.multiplied), c.expected); });
         if (c.members.find("Tiles") != std::string::npos) {
             EXPECT_NE(lines.find("\n OPTION  SWITCHED = 4\n"), std::string::npos) << "the new count, in decimal";
         }

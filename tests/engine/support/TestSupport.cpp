@@ -2,6 +2,7 @@
 #include "engine/support/TestSupport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ std::string stderrOf(const std::function<void()>& body) {
     body();
     std::fflush(stderr);
     return testing::internal::GetCapturedStderr();
+}
+
+std::string debugOf(const std::function<void()>& body) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    eng::setDebugStream(stream);
+    body();
+    eng::setDebugStream(nullptr);
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
 }
 
 int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }

@@ -1,6 +1,7 @@
 #pragma once
 /// Small fixtures for the engine's service tests: a scratch folder that cleans up after itself, a trace that
-/// records what the engine reported, and a count of the lines a block of code wrote to standard error.
+/// records what the engine reported, and what a block of code wrote to standard error
+/// or to the debug stream.
 
 #include "engine/Platform.h"
 
@@ -62,6 +63,8 @@ private:
 std::string freshName(const std::string& stem, const std::string& extension);
 /// What `body` wrote to standard error.
 std::string stderrOf(const std::function<void()>& body);
+/// What `body` wrote to the engine's debug stream, which goes back to its default afterwards.
+std::string debugOf(const std::function<void()>& body);
 /// The number of lines in `text`.
 int lineCount(const std::string& text);
 

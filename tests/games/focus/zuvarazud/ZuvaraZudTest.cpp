@@ -8,6 +8,7 @@
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/support/TestSupport.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
@@ -83,19 +84,6 @@ protected:
         GameTest::TearDown();
         for (const auto& d : extraDirs)
             std::filesystem::remove_all(d);
-    }
-    /// What `body` wrote to the debug stream.
-    static std::string debugOf(const std::function<void()>& body) {
-        char* buffer = nullptr;
-        size_t size = 0;
-        std::FILE* stream = open_memstream(&buffer, &size);
-        eng::setDebugStream(stream);
-        body();
-        eng::setDebugStream(nullptr);
-        std::fclose(stream);
-        std::string text(buffer, size);
-        std::free(buffer);
-        return text;
     }
     /// Runs frames until the time bar stands at `percent` or more.
     void waitForBar(float percent) {
@@ -227,7 +215,7 @@ TEST_F(ZuvaraZudTest, ASecondPassingWhileTheLastLifeEndsTheGameIsCounted) {
 
 TEST_F(ZuvaraZudTest, TheSetIsPrintedBeforeThePoints) {
     open(kBoardsFixture);
-    const std::string out = debugOf([&] { startGame(16); });
+    const std::string out = testsupport::debugOf([&] { startGame(16); });
     const size_t set = out.find("\n m_iDifficultyArray::2 \n"), points = out.find("\n SCORE DATA =  ");
     ASSERT_NE(set, std::string::npos);
     ASSERT_NE(points, std::string::npos);

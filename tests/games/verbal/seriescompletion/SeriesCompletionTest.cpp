@@ -9,6 +9,7 @@
 
 #include "engine/Files.h"
 #include "engine/Settings.h"
+#include "engine/support/TestSupport.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -272,20 +273,6 @@ std::string seriesQuestions() {
         out += q.code + ":" + std::to_string(q.contentId) + " ";
     return out;
 }
-// What one step of play prints to the debug output.
-std::string debugOf(const std::function<void()>& body) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    eng::setDebugStream(stream);
-    body();
-    eng::setDebugStream(nullptr);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
-
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -298,14 +285,14 @@ TEST_F(SeriesCompletionTest, EveryAnswerPrintsItsLineAndATapAlsoTheOption) {
     startGame(32);
     ASSERT_NE(manager(), nullptr);
     std::string right;
-    const std::string tapped = debugOf([&] {
+    const std::string tapped = testsupport::debugOf([&] {
         const SC_Question q = answer(true);
         right = q.options[static_cast<size_t>(q.answerIndex - 1)];
     });
     EXPECT_EQ(count(tapped, "\n Option ->" + right), 1u) << tapped;
     EXPECT_EQ(count(tapped, "\n ANSWER IS RIGHT \n"), 1u) << tapped;
     // A time-out is an answer too, with no option.
-    const std::string timedOut = debugOf(
+    const std::string timedOut = testsupport::debugOf(
         [&] { seconds(manager()->questions()[static_cast<size_t>(manager()->questionIndex())].timeLimit + 1.5f); });
     EXPECT_EQ(count(timedOut, "\n ANSWER IS RIGHT \n"), 1u) << timedOut;
     EXPECT_EQ(count(timedOut, "\n Option ->"), 0u) << timedOut;

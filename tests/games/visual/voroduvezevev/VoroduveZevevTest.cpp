@@ -8,6 +8,7 @@
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/support/TestSupport.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/Globals.h"
 
@@ -240,22 +241,15 @@ TEST_F(VoroduveZevevTest, TheBoardAndItsTurns) {
 // The debug output names the drawn set and each level's count as the round is composed, and a score's new
 // total before the lines of storing it.
 TEST_F(VoroduveZevevTest, TheDebugOutputFollowsTheRound) {
-    std::FILE* stream = std::tmpfile();
-    ASSERT_TRUE(stream);
-    eng::setDebugStream(stream);
-    open(kGridsFixture);
-    startGame(22);
-    const bool answering = waitForAnswer();
-    if (answering)
-        answerRight();
-    seconds(1);
-    eng::setDebugStream(nullptr);
-    std::rewind(stream);
-    std::string text;
-    // NOLINTNEXTLINE(bugprone-infinite-loop): n is read afresh by every pass's condition
-    for (char buf[4096]; size_t n = std::fread(buf, 1, sizeof buf, stream);)
-        text.append(buf, n);
-    std::fclose(stream);
+    bool answering = false;
+    const std::string text = testsupport::debugOf([&] {
+        open(kGridsFixture);
+        startGame(22);
+        answering = waitForAnswer();
+        if (answering)
+            answerRight();
+        seconds(1);
+    });
     ASSERT_TRUE(answering);
 
     const size_t set = text.find("\nrandom Value ->0");

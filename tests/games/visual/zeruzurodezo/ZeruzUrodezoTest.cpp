@@ -9,6 +9,7 @@
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/support/TestSupport.h"
 #include "frame/QB_HudLayer.h"
 #include "progress/ReadPositions.h"
 #include "shell/Globals.h"
@@ -408,17 +409,7 @@ TEST_F(ZeruzUrodezoTest, PlayingAHostsRoundSpendsTheSetDrawOfARoundOfItsOwn) {
 // content file, then how many read positions the stored progress holds, then the sizes and the sets.
 TEST_F(ZeruzUrodezoTest, EachCompositionPrintsWhatItReads) {
     open(kPyramidFixture);
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    eng::setDebugStream(out);
-    startGame(17);
-    std::fflush(out);
-    std::string text(static_cast<size_t>(std::ftell(out)), '\0');
-    std::rewind(out);
-    const size_t got = std::fread(text.data(), 1, text.size(), out);
-    eng::setDebugStream(nullptr);
-    std::fclose(out);
-    text.resize(got);
+    const std::string text = testsupport::debugOf([&] { startGame(17); });
 
     const size_t content = text.find("\n NU<BERS = {");
     const size_t stored = text.find("\n m_iMissingOptionsArray 10\n");

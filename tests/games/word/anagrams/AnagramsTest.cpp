@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
+#include "engine/support/TestSupport.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -436,17 +437,11 @@ TEST_F(AnagramsTest, AGameTimeThatIsMissingOrNotPositiveGivesNinetySeconds) {
 TEST_F(AnagramsTest, ComposingReportsTheSegmentAndThenTheWholeContent) {
     const std::string content = *eng::files::read(kAnagramsFixture + "/Jsons/Anagrams/Content.json");
     for (bool twoPlayer : {false, true}) {
-        char* buffer = nullptr;
-        size_t size = 0;
-        std::FILE* stream = open_memstream(&buffer, &size);
-        eng::setDebugStream(stream);
-        open(kAnagramsFixture);
-        setting("IS_ANG_FIRSTLAUNCH", true);
-        startGame(2, twoPlayer);
-        eng::setDebugStream(nullptr);
-        std::fclose(stream);
-        const std::string out(buffer, size);
-        std::free(buffer);
+        const std::string out = testsupport::debugOf([&] {
+            open(kAnagramsFixture);
+            setting("IS_ANG_FIRSTLAUNCH", true);
+            startGame(2, twoPlayer);
+        });
         const size_t skill = out.find("\n Skill No == ");
         const size_t whole = out.find("\n  Content = " + content + " \n");
         ASSERT_NE(skill, std::string::npos) << twoPlayer;

@@ -9,6 +9,7 @@
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/support/TestSupport.h"
 #include "frame/QB_HudLayer.h"
 #include "shell/CMenuItemImage.h"
 #include "shell/Globals.h"
@@ -328,15 +329,9 @@ TEST_F(SpellingTest, TheRoundCreatorReadsTheSegmentsFirstAndStillNamesASegmentTh
     eng::files::writeAtomic((copy / "Jsons/Spelling/Segment.json").string(), R"({"1": {"Difficulty": [8, 9]}})");
     open(copy.string());
 
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    eng::setDebugStream(stream);
-    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":4,"text":"100"})");
-    eng::setDebugStream(nullptr);
-    std::fclose(stream);
-    const std::string debug(buffer, size);
-    std::free(buffer);
+    rapidjson::Document r;
+    const std::string debug =
+        testsupport::debugOf([&] { r = send(R"({"do":"retrieveMultiplayerGameData","game":4,"text":"100"})"); });
     std::filesystem::remove_all(copy);
 
     // Each file's whole text is printed as it is read: the segments, then the content.
