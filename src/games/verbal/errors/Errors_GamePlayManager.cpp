@@ -111,8 +111,6 @@ bool Errors_GamePlayManager::composeFrom(const Errors_Content& content, const st
         m_vRoundOptions.push_back(item.options);
         m_vRoundPoints.push_back(content.basePoints(pick.difficulty));
     }
-    eng::debugLog("\n m_vRoundDifficulty %lu\n", static_cast<unsigned long>(m_vRoundDifficulty.size()));
-    eng::debugLog("\n m_vRoundQuestion %lu\n", static_cast<unsigned long>(m_vRoundQuestion.size()));
     return true;
 }
 
