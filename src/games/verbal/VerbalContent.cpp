@@ -135,6 +135,8 @@ std::optional<Content> Content::load(const Scheme& scheme, std::string* failed, 
             return fail(scheme.scoreFile);
         c.baseVerbal = (*score)["V"].intList();
         c.basePicture = (*score)["N"].intList();
+        c.verbalScores = score->root().has("V");
+        c.pictureScores = score->root().has("N");
         c.bonusVerbal = rows((*score)["VBonus"]);
         c.bonusPicture = rows((*score)["NBonus"]);
     }

@@ -116,6 +116,12 @@ bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>&
         const Pick& pick = round->picks[i];
         const Family* family = content.family(pick.code.type);
         const Item& item = family->pool(pick.code.level)->at(static_cast<size_t>(pick.position));
+        if (m_Rules.scoresEndComposition && pick.code.level >= 1 && !content.hasBasePoints(pick.code.type)) {
+            if (static_cast<int>(i) >= m_iTotalRounds)
+                break;
+            failComposition(content.scheme->scoreFile);
+            return false;
+        }
         if (!item.usable(content.layout(pick.code.type)) || family->timeLimit(pick.code.level) <= 0) {
             // Past the questions that are played, a bad item is simply never composed; among them, an
             // item that cannot be asked or a level without a time limit leaves the round unplayable.

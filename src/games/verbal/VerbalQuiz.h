@@ -69,6 +69,9 @@ struct QuizRules {
     DebugLines singleLines{.times = true, .sizes = true};
     DebugLines ownRoundLines{.segment = true, .codes = true, .sizes = true};
     DebugLines hostRoundLines{.segment = true, .codes = true, .sizes = true};
+    /// A score file without the base points of a question's type ends the composition at that question, so
+    /// a round that would play it cannot be composed.
+    bool scoresEndComposition = false;
     /// A debug line printed for every answer, right or wrong, before it is scored.
     const char* answerLine = nullptr;
     /// Clearing a question for the next one also clears the right-answer mark.

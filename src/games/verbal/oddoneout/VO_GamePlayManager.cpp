@@ -37,6 +37,7 @@ const verbal::QuizRules VO_GamePlayManager::kRules{
     .singleLines = {.times = true},
     .ownRoundLines = {},
     .hostRoundLines = {.codes = true},
+    .scoresEndComposition = true,
     .reloadClearsAnswer = true,
     .wordX = 320,
     .wordTop = 760,
