@@ -228,6 +228,10 @@ void Errors_GamePlayManager::OnUpdateFrame(float dt) {
         return;
     ++m_iRoundSeconds;
     ++m_iGameSeconds;
+    setTimer();
+}
+
+void Errors_GamePlayManager::setTimer() {
     if (m_TimeBar.full() && m_bRoundOpen) {
         postEventAnalyticsForContent(0);
         AnsweredRight();
@@ -318,6 +322,30 @@ void Errors_GamePlayManager::onAnsweredRemoveObjects() {
     EventManager::getInstance()->startTimer();
     m_TimeBar.setPercentage(0);
     m_iRoundSeconds = 0; // the clock's fraction carries over
+}
+
+// --- Offered, off the paths of play ----------------------------------------------------------------------------------
+
+void Errors_GamePlayManager::reloadLoadLevelData() {
+    loadData();
+    m_bAnsweredRight = false;
+    m_bRoundOpen = true;
+    m_bTimerRunning = true;
+    EventManager::getInstance()->startTimer();
+}
+
+float Errors_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
+
+void Errors_GamePlayManager::changeAnimation() {
+    if (m_pAnimatedNode)
+        m_pAnimatedNode->runAction(eng::together(eng::scaleTo(0.2f, 1), eng::fadeIn(0.2f)));
+}
+
+void Errors_GamePlayManager::createViewPopup() {
+    gameState().SetGameState(GameStateIdle);
+    QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
+    if (hud && !(hud->popUpManager() && hud->popUpManager()->getPopUp()))
+        hud->createPopup(m_iSegment, m_vRoundPoints, m_vRoundDetails, m_vRoundDifficulty);
 }
 
 // --- Analytics -----------------------------------------------------------------------------------------------------
