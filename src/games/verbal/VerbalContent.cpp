@@ -6,7 +6,6 @@
 
 #include "shell/Json.h"
 
-#include <cctype>
 #include <cstdlib>
 
 namespace quibbet::verbal {
@@ -16,14 +15,19 @@ namespace {
 // The leading decimal integer of a text, as the C library reads it; 0 when there is none.
 int leadingInt(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
 
-// "V12" -> 12; only members made of the letter and digits count as pools.
+// The number a member is named by, when the name is that number written plainly ("12", not "012" or "12a").
+std::optional<int> plainNumber(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    const int n = leadingInt(name);
+    return std::to_string(n) == name ? std::optional<int>(n) : std::nullopt;
+}
+
+// "V12" -> 12: a pool is named by its letter and its level written plainly.
 std::optional<int> poolLevel(const std::string& name, char letter) {
     if (name.size() < 2 || name[0] != letter)
         return std::nullopt;
-    for (size_t i = 1; i < name.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(name[i])))
-            return std::nullopt;
-    return leadingInt(name.substr(1));
+    return plainNumber(name.substr(1));
 }
 
 std::vector<float> floats(const json::Value& v) {
@@ -131,6 +135,8 @@ std::optional<Content> Content::load(const Scheme& scheme, std::string* failed, 
             return fail(scheme.scoreFile);
         c.baseVerbal = (*score)["V"].intList();
         c.basePicture = (*score)["N"].intList();
+        c.verbalScores = score->root().has("V");
+        c.pictureScores = score->root().has("N");
         c.bonusVerbal = rows((*score)["VBonus"]);
         c.bonusPicture = rows((*score)["NBonus"]);
     }
@@ -138,10 +144,13 @@ std::optional<Content> Content::load(const Scheme& scheme, std::string* failed, 
     if (!segments || !segments->root().isObject())
         return fail(scheme.segmentFile);
     for (const auto& [name, value] : segments->root().members()) {
+        const std::optional<int> segment = plainNumber(name);
+        if (!segment)
+            continue;
         std::vector<Code> codes;
         for (const std::string& code : value["Difficulty"].stringList())
             codes.push_back(Code::parse(code));
-        c.segments.emplace(leadingInt(name), std::move(codes));
+        c.segments.emplace(*segment, std::move(codes));
     }
     return c;
 }

@@ -70,6 +70,7 @@ struct Content {
     Family verbal, picture;
     int totalRounds = 15;
     std::vector<int> baseVerbal, basePicture;
+    bool verbalScores = false, pictureScores = false; ///< whether the score file has "V", "N"
     std::vector<std::vector<float>> bonusVerbal, bonusPicture;
     std::map<int, std::vector<Code>> segments;
 
@@ -86,6 +87,8 @@ struct Content {
     const std::vector<Code>& codes(int segment) const;
     /// Base points of a type and level; 0 outside the table.
     int basePoints(char type, int level) const;
+    /// Whether the score file has a base-points list for the type at all.
+    bool hasBasePoints(char type) const { return type == 'V' ? verbalScores : type == 'N' && pictureScores; }
     const std::vector<std::vector<float>>& bonusRows(char type) const;
 };
 

@@ -101,7 +101,7 @@ void VerbalQuiz::addQuestion(const Content& content, const Pick& pick) {
     m_iDifficultyArray.push_back(q.level);
 }
 
-bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>& round) {
+bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>& round, const DebugLines& lines) {
     if (!round) {
         failComposition(content.scheme->segmentFile);
         return false;
@@ -116,6 +116,12 @@ bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>&
         const Pick& pick = round->picks[i];
         const Family* family = content.family(pick.code.type);
         const Item& item = family->pool(pick.code.level)->at(static_cast<size_t>(pick.position));
+        if (m_Rules.scoresEndComposition && pick.code.level >= 1 && !content.hasBasePoints(pick.code.type)) {
+            if (static_cast<int>(i) >= m_iTotalRounds)
+                break;
+            failComposition(content.scheme->scoreFile);
+            return false;
+        }
         if (!item.usable(content.layout(pick.code.type)) || family->timeLimit(pick.code.level) <= 0) {
             // Past the questions that are played, a bad item is simply never composed; among them, an
             // item that cannot be asked or a level without a time limit leaves the round unplayable.
@@ -128,9 +134,12 @@ bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>&
     }
     m_fVerbalBonusRows = content.bonusVerbal;
     m_fNonVerbalBonusRows = content.bonusPicture;
-    eng::debugLog("\n m_fTimeArray %lu\n", static_cast<unsigned long>(m_fTimeArray.size()));
-    eng::debugLog("\n_ansIndex = %lu \n", static_cast<unsigned long>(m_vQuestions.size()));
-    eng::debugLog("\no_GameData = %lu \n", static_cast<unsigned long>(m_vQuestions.size()));
+    if (lines.times)
+        eng::debugLog("\n m_fTimeArray %lu\n", static_cast<unsigned long>(m_fTimeArray.size()));
+    if (lines.sizes) {
+        eng::debugLog("\n_ansIndex = %lu \n", static_cast<unsigned long>(m_vQuestions.size()));
+        eng::debugLog("\no_GameData = %lu \n", static_cast<unsigned long>(m_vQuestions.size()));
+    }
     return true;
 }
 
@@ -143,8 +152,9 @@ void VerbalQuiz::ComposeData() {
     }
     m_Families = readFamilies(*content);
     ParseDataTrackingJson();
+    printSegmentLines(*content, m_iSegment, m_Rules.singleLines);
     std::optional<Round> round = singlePlayerRound(*content);
-    if (!composeFrom(*content, round))
+    if (!composeFrom(*content, round, m_Rules.singleLines))
         return;
     for (const Pick& pick : round->picks) {
         const Family* family = content->family(pick.code.type);
@@ -163,14 +173,14 @@ void VerbalQuiz::ComposeDataForMultiplayer() {
     }
     const std::string text = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
     if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
-        composeFrom(*content, Round::fromDocument(*content, *doc, m_iSegment));
+        composeFrom(*content, Round::fromDocument(*content, *doc, m_iSegment, m_Rules.hostRoundLines),
+                    m_Rules.hostRoundLines);
         return;
     }
     // No round from the host (or one that cannot be read): this player composes, and only an empty answer
     // makes the composed round the current one.
-    eng::debugLog("\n Skill No == %d = %s\n", m_iSegment, std::to_string(m_iSegment).c_str());
-    std::optional<Round> round = Round::atRandom(*content, m_iSegment);
-    if (composeFrom(*content, round) && text.empty())
+    std::optional<Round> round = Round::atRandom(*content, m_iSegment, false, m_Rules.ownRoundLines);
+    if (composeFrom(*content, round, m_Rules.ownRoundLines) && text.empty())
         me_estrCurrentMulData = round->document();
 }
 

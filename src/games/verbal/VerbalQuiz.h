@@ -65,6 +65,13 @@ struct QuizRules {
     /// are chosen.
     bool showEveryOption = false;
     bool soundAfterEvent = false; ///< a right answer's sound follows its event
+    /// The debug lines of the composition: single player, a round this player draws, a round the host holds.
+    DebugLines singleLines{.times = true, .sizes = true};
+    DebugLines ownRoundLines{.segment = true, .codes = true, .sizes = true};
+    DebugLines hostRoundLines{.segment = true, .codes = true, .sizes = true};
+    /// A score file without the base points of a question's type ends the composition at that question, so
+    /// a round that would play it cannot be composed.
+    bool scoresEndComposition = false;
     /// A debug line printed for every answer, right or wrong, before it is scored.
     const char* answerLine = nullptr;
     /// Clearing a question for the next one also clears the right-answer mark.
@@ -172,7 +179,7 @@ protected:
 private:
     void addQuestion(const Content& content, const Pick& pick);
     void showEvery(const std::vector<std::string>& options);
-    bool composeFrom(const Content& content, const std::optional<Round>& round);
+    bool composeFrom(const Content& content, const std::optional<Round>& round, const DebugLines& lines);
     std::vector<eng::Node*> pausedNodes() const;
 
     int m_iLastCompletionEvent = -1;

@@ -24,13 +24,18 @@ const std::vector<Item>* servablePool(const Content& content, const Code& code) 
 
 // Draws positions that keep content ids unique within a type.
 struct Taken {
+    bool verbalRejects = true;
     std::set<int> verbal, picture;
     std::set<int>& of(char type) { return type == 'V' ? verbal : picture; }
+    void rejected(const Item& item, char type) const {
+        if (type != 'V' || verbalRejects)
+            eng::debugLog("\nElement found at position : %d", item.id);
+    }
     int draw(const std::vector<Item>& pool, char type) {
         std::set<int>& ids = of(type);
         return kit::drawUntaken(
             static_cast<int>(pool.size()), [&](int p) { return ids.count(pool[static_cast<size_t>(p)].id) > 0; },
-            [&](int p) { eng::debugLog("\nElement found at position : %d", pool[static_cast<size_t>(p)].id); });
+            [&](int p) { rejected(pool[static_cast<size_t>(p)], type); });
     }
     void take(const std::vector<Item>& pool, char type, int p) { of(type).insert(pool[static_cast<size_t>(p)].id); }
     bool anyUnused(const std::vector<Item>& pool, char type) {
@@ -68,13 +73,22 @@ std::optional<Round> Round::fromReadPositions(const Content& content, int segmen
     return r;
 }
 
-std::optional<Round> Round::fromDocument(const Content& content, const kit::RoundDocument& doc, int segment) {
+void printSegmentLines(const Content& content, int segment, const DebugLines& lines) {
+    if (lines.segment)
+        eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
+    if (lines.codes && !content.codes(segment).empty())
+        eng::debugLog("\n m_iDifficultyArray %lu\n", static_cast<unsigned long>(content.codes(segment).size()));
+}
+
+std::optional<Round> Round::fromDocument(const Content& content, const kit::RoundDocument& doc, int segment,
+                                         const DebugLines& lines) {
     Round r;
     r.segment = segment;
     if (std::optional<int> s = doc.lastInt("SegId"); s && !content.codes(*s).empty())
         r.segment = *s;
-    eng::debugLog("\n Skill No == %d = %s\n", r.segment, std::to_string(r.segment).c_str());
+    printSegmentLines(content, r.segment, lines);
     Taken taken;
+    taken.verbalRejects = lines.verbalRejects;
     const std::vector<Code> codes = cycle(content, r.segment);
     for (size_t q = 0; q < codes.size(); ++q) {
         const std::vector<Item>* pool = servablePool(content, codes[q]);
@@ -85,7 +99,7 @@ std::optional<Round> Round::fromDocument(const Content& content, const kit::Roun
         // document's repeat stands, so that both players keep the same question.
         if (p && taken.of(codes[q].type).count((*pool)[static_cast<size_t>(*p)].id) &&
             taken.anyUnused(*pool, codes[q].type)) {
-            eng::debugLog("\nElement found at position : %d", (*pool)[static_cast<size_t>(*p)].id);
+            taken.rejected((*pool)[static_cast<size_t>(*p)], codes[q].type);
             p.reset();
         }
         const int pos = p ? *p : taken.draw(*pool, codes[q].type);
@@ -97,10 +111,13 @@ std::optional<Round> Round::fromDocument(const Content& content, const kit::Roun
     return r;
 }
 
-std::optional<Round> Round::atRandom(const Content& content, int segment, bool skipUnservable) {
+std::optional<Round> Round::atRandom(const Content& content, int segment, bool skipUnservable,
+                                     const DebugLines& lines) {
     Round r;
     r.segment = segment;
+    printSegmentLines(content, segment, lines);
     Taken taken;
+    taken.verbalRejects = lines.verbalRejects;
     for (const Code& code : cycle(content, segment)) {
         const std::vector<Item>* pool = servablePool(content, code);
         if (!pool) {
@@ -129,7 +146,7 @@ std::vector<progress::ReadPositions::Family> readFamilies(const Content& content
             {.positions = 2, .passes = 3, .poolSizes = content.picture.poolSizes}};
 }
 
-bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text, CreatorLines lines) {
+bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text, const DebugLines& lines) {
     const int segment = DataMapping::getInstance()->fetchTheSegment(game, text);
     std::string failed;
     std::optional<Content> content = Content::load(scheme, &failed, false);
@@ -137,11 +154,7 @@ bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& t
         eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
         return false;
     }
-    if (lines.segment)
-        eng::debugLog("\n Skill No == %d = %s\n", segment, std::to_string(segment).c_str());
-    if (lines.codes && !content->codes(segment).empty())
-        eng::debugLog("\n m_iDifficultyArray %lu\n", static_cast<unsigned long>(content->codes(segment).size()));
-    std::optional<Round> round = Round::atRandom(*content, segment, true);
+    std::optional<Round> round = Round::atRandom(*content, segment, true, lines);
     if (!round)
         return false;
     me_estrCurrentMulData = round->document();

@@ -19,6 +19,18 @@ inline constexpr int kQuestionsComposed = 15;
 /// Read-position families of the progress document: verbal, then picture.
 inline constexpr size_t kVerbalFamily = 0, kPictureFamily = 1;
 
+/// The debug lines of a composition or a round creator; each count is printed only when its list is not
+/// empty. The games print different sets.
+struct DebugLines {
+    bool segment = false; ///< "\n Skill No == %d = %s\n": the round's segment
+    bool codes = false;   ///< "\n m_iDifficultyArray %lu\n": the number of the segment's codes
+    bool times = false;   ///< "\n m_fTimeArray %lu\n": the number of time limits
+    bool sizes = false;   ///< "\n_ansIndex = %lu \n" and "\no_GameData = %lu \n": answers and questions
+    /// "\nElement found at position : %d" for a draw that meets a verbal id already taken (picture ids
+    /// always say so).
+    bool verbalRejects = true;
+};
+
 struct Pick {
     Code code;
     int position = 0; ///< in the code's pool
@@ -36,10 +48,13 @@ struct Round {
                                                   progress::ReadPositions positions);
     /// The round a document fixes. Its segment counts when the segment file has it (else `segment`); a
     /// position that is missing, of the wrong type, outside its pool or whose content id repeats is drawn.
-    static std::optional<Round> fromDocument(const Content& content, const kit::RoundDocument& doc, int segment);
+    /// Prints the segment and code lines of `lines` once the segment is known.
+    static std::optional<Round> fromDocument(const Content& content, const kit::RoundDocument& doc, int segment,
+                                             const DebugLines& lines = {});
     /// Drawn at random. With `skipUnservable`, a question whose pool is missing gets no pick (the round
-    /// creator's way); otherwise the round cannot be composed.
-    static std::optional<Round> atRandom(const Content& content, int segment, bool skipUnservable = false);
+    /// creator's way); otherwise the round cannot be composed. Prints as `fromDocument` does.
+    static std::optional<Round> atRandom(const Content& content, int segment, bool skipUnservable = false,
+                                         const DebugLines& lines = {});
 
     /// {"SegId":[segment],"Cid":[positions]}.
     std::string document() const;
@@ -48,13 +63,11 @@ struct Round {
 /// The progress document's families for this content.
 std::vector<progress::ReadPositions::Family> readFamilies(const Content& content);
 
-/// The debug lines a round creator prints: the segment, and the number of its codes.
-struct CreatorLines {
-    bool segment = true, codes = true;
-};
+/// Prints the segment and code lines of `lines` for the segment's codes.
+void printSegmentLines(const Content& content, int segment, const DebugLines& lines);
 
 /// A round creator's work for a verbal game: composes a two-player round of `scheme` at random into
-/// me_estrCurrentMulData.
-bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text, CreatorLines lines = {});
+/// me_estrCurrentMulData, printing the segment and code lines of `lines`.
+bool createMultiplayerRound(const Scheme& scheme, int game, const std::string& text, const DebugLines& lines);
 
 } // namespace quibbet::verbal

@@ -113,6 +113,29 @@ TEST_F(VerbalContentTest, AnItemWithoutItsQuestionOrAnAnswerAmongItsOptionsCanno
     EXPECT_FALSE(item.usable(without));
 }
 
+TEST_F(VerbalContentTest, APoolOrASegmentIsTheMemberNamedByItsNumberWrittenPlainly) {
+    // "V03" and "N1x" are not the pools of levels 3 and 1, and "04" is not segment 4, wherever they stand.
+    write("V.json", R"({"V03":[[1,1,"q","a"]],"V3":[[2,1,"q","a"],[3,1,"q","a"]],"V4x":[[4,1,"q","a"]]})");
+    write("N.json", R"({"N1x":[[5,"",1,"Q","P"]],"N01":[[6,"",1,"Q","P"]]})");
+    write("G.json", R"({"04":{"Difficulty":["N1"]},"4":{"Difficulty":["V03","V3"]},"4 ":{"Difficulty":["N2"]}})");
+    const Scheme scheme{"J/V.json",
+                        "J/N.json",
+                        "J/S.json",
+                        "J/G.json",
+                        {.answer = 1, .question = 2, .options = 3},
+                        {.answer = 2, .question = 3, .options = 4}};
+    std::optional<Content> content = Content::load(scheme, nullptr);
+    ASSERT_TRUE(content);
+    ASSERT_NE(content->verbal.pool(3), nullptr);
+    EXPECT_EQ(content->verbal.pool(3)->size(), 2u);
+    EXPECT_EQ(content->verbal.pool(4), nullptr);
+    EXPECT_EQ(content->picture.pool(1), nullptr);
+    EXPECT_EQ(content->segments.size(), 1u);
+    ASSERT_EQ(content->codes(4).size(), 2u);
+    // A code's level is read as a number, so "V03" asks for the pool "V3".
+    EXPECT_EQ(content->codes(4)[0].level, 3);
+}
+
 TEST_F(VerbalContentTest, AMissingFileNamesItself) {
     write("V.json", R"({"V1":[]})");
     const Scheme scheme{"J/V.json", "J/missing.json", "J/S.json", "J/G.json", {}, {}};

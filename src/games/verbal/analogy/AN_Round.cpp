@@ -5,7 +5,7 @@
 namespace quibbet::analogy {
 
 bool createMultiplayerGameDataForAnalogy(int game, const std::string& text) {
-    return verbal::createMultiplayerRound(kScheme, game, text);
+    return verbal::createMultiplayerRound(kScheme, game, text, {.segment = true, .codes = true});
 }
 
 } // namespace quibbet::analogy

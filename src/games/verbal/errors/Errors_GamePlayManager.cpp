@@ -111,8 +111,6 @@ bool Errors_GamePlayManager::composeFrom(const Errors_Content& content, const st
         m_vRoundOptions.push_back(item.options);
         m_vRoundPoints.push_back(content.basePoints(pick.difficulty));
     }
-    eng::debugLog("\n m_vRoundDifficulty %lu\n", static_cast<unsigned long>(m_vRoundDifficulty.size()));
-    eng::debugLog("\n m_vRoundQuestion %lu\n", static_cast<unsigned long>(m_vRoundQuestion.size()));
     return true;
 }
 
@@ -230,6 +228,10 @@ void Errors_GamePlayManager::OnUpdateFrame(float dt) {
         return;
     ++m_iRoundSeconds;
     ++m_iGameSeconds;
+    setTimer();
+}
+
+void Errors_GamePlayManager::setTimer() {
     if (m_TimeBar.full() && m_bRoundOpen) {
         postEventAnalyticsForContent(0);
         AnsweredRight();
@@ -320,6 +322,30 @@ void Errors_GamePlayManager::onAnsweredRemoveObjects() {
     EventManager::getInstance()->startTimer();
     m_TimeBar.setPercentage(0);
     m_iRoundSeconds = 0; // the clock's fraction carries over
+}
+
+// --- Offered, off the paths of play ----------------------------------------------------------------------------------
+
+void Errors_GamePlayManager::reloadLoadLevelData() {
+    loadData();
+    m_bAnsweredRight = false;
+    m_bRoundOpen = true;
+    m_bTimerRunning = true;
+    EventManager::getInstance()->startTimer();
+}
+
+float Errors_GamePlayManager::getRespectiveHeight(float y) const { return 1136 - (1136 - y) * me_fScaleY; }
+
+void Errors_GamePlayManager::changeAnimation() {
+    if (m_pAnimatedNode)
+        m_pAnimatedNode->runAction(eng::together(eng::scaleTo(0.2f, 1), eng::fadeIn(0.2f)));
+}
+
+void Errors_GamePlayManager::createViewPopup() {
+    gameState().SetGameState(GameStateIdle);
+    QB_HudLayer* hud = m_pGameLayer->getHudLayerPtr();
+    if (hud && !(hud->popUpManager() && hud->popUpManager()->getPopUp()))
+        hud->createPopup(m_iSegment, m_vRoundPoints, m_vRoundDetails, m_vRoundDifficulty);
 }
 
 // --- Analytics -----------------------------------------------------------------------------------------------------

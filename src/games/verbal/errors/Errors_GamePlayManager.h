@@ -60,6 +60,19 @@ public:
     void postEventAnalyticsForContent(int success);
     void postEventAnalyticsForGameCompletion(int type) override;
 
+    // Offered but not on any path of play.
+    void LoadInitialLevelData() { loadData(); }
+    /// Shows the round at the index again as a fresh, open round.
+    void reloadLoadLevelData();
+    void Reinitializevariables() { m_bAnsweredRight = false; }
+    void updateJsonForErrors() { updateData(); }
+    /// The clock's time-out, checked on its own: a full bar ends an open round.
+    void setTimer();
+    float getRespectiveHeight(float y) const;
+    /// Grows and fades in the animated node, which nothing sets.
+    void changeAnimation();
+    void createViewPopup() override;
+
     int segment() const { return m_iSegment; }
     int roundIndex() const { return m_iRoundIndex; }
     int totalRounds() const { return m_iTotalRounds; }
@@ -85,6 +98,7 @@ private:
     Errors_GameLayer* m_pGameLayer;
     eng::Label* m_pRoundCounterLabel = nullptr; // children of the layer
     eng::Label* m_pQuestionLabel = nullptr;
+    eng::Node* m_pAnimatedNode = nullptr;
     int m_iLastCompletionEvent = -1;
     int m_iRoundNumber = 1;
     int m_iTotalBonusPoints = 0;
@@ -102,6 +116,7 @@ private:
     std::vector<int> m_vRoundContentId;
     std::vector<std::string> m_vRoundQuestion;
     std::vector<std::vector<std::string>> m_vRoundOptions;
+    std::vector<std::vector<std::vector<int>>> m_vRoundDetails; // handed to the round view; nothing fills it
     std::optional<progress::ReadPositions> m_ReadPositions;
 
     kit::TimeBar m_TimeBar;

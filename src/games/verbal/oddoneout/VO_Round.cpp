@@ -5,7 +5,7 @@
 namespace quibbet::oddoneout {
 
 bool createMultiplayerGameDataForOddOneOut(int game, const std::string& text) {
-    return verbal::createMultiplayerRound(kScheme, game, text, {.segment = false, .codes = false});
+    return verbal::createMultiplayerRound(kScheme, game, text, {});
 }
 
 } // namespace quibbet::oddoneout

@@ -25,7 +25,7 @@ std::optional<SegmentChoice> chooseSegment(const std::string& skillTable, int st
 }
 
 bool createMultiplayerGameDataForSeries(int game, const std::string& text) {
-    return verbal::createMultiplayerRound(kTwoPlayerScheme, game, text, {.segment = false, .codes = true});
+    return verbal::createMultiplayerRound(kTwoPlayerScheme, game, text, {.codes = true});
 }
 
 } // namespace quibbet::seriescompletion

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -308,6 +309,20 @@ TEST_F(OddOneOutTest, WithNoRoundFromTheHostThisPlayerComposesOne) {
 
 TEST_F(OddOneOutTest, ADamagedSegmentFileLeavesForHomeWithNoScore) {
     expectDamagedFileLeavesHome(kOddFixture, "Jsons/VerbalOddOneOut/Segment.json", 31);
+}
+
+TEST_F(OddOneOutTest, AScoreFileWithoutPicturePointsCannotComposeARoundWithPictures) {
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-vo-scores-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kOddFixture, copy, std::filesystem::copy_options::recursive);
+    eng::files::writeAtomic((copy / "Jsons/VerbalOddOneOut/Score.json").string(),
+                            R"({"V":[10,20],"VBonus":[[1,0.8,0.6,0.4,0.2]]})");
+    open(copy.string());
+    startGame(31); // its segment asks for N1 in the second question
+    seconds(2);
+    EXPECT_EQ(calls("onGameOver").size(), 0u);
+    EXPECT_EQ(calls("gotoHome").size(), 1u);
+    std::filesystem::remove_all(copy);
 }
 
 TEST_F(OddOneOutTest, TheSecondIdOpensTheSameGameAndWritesItsFirstLaunch) {
