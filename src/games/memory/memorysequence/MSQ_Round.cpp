@@ -18,15 +18,6 @@ namespace quibbet::memorysequence {
 
 namespace {
 
-bool decimalName(const std::string& name, int& value) {
-    char* end = nullptr;
-    const long v = std::strtol(name.c_str(), &end, 10);
-    if (end == name.c_str() || *end)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 /// One round of a level: a range drawn at every position, k of its values in random order.
 MSQ_Row drawRow(int l, const MSQ_Level& level) {
     MSQ_Row row;
@@ -121,7 +112,7 @@ std::optional<MSQ_Content> MSQ_Content::load(std::string* failed, bool withScore
     c.lifeBonus = root["LifeBonus"].intList();
     for (const auto& [name, value] : root.members()) {
         int l = 0;
-        if (!decimalName(name, l) || c.levels.count(l) || !value.isArray())
+        if (!numbergrid::decimalName(name, l) || c.levels.count(l) || !value.isArray())
             continue;
         MSQ_Level level;
         level.count = value[0].asInt();
@@ -268,7 +259,10 @@ bool createMultiplayerGameDataForPopAll(int, const std::string&) {
     }
     if (content->sets.empty())
         return false;
-    me_estrCurrentMulData = MSQ_Game::composeForTwo(*content, nullptr).document();
+    const MSQ_Game game = MSQ_Game::composeForTwo(*content, nullptr);
+    for (int level : game.levels)
+        eng::debugLog("\n_currentDifficultyLevel = %d\n", level);
+    me_estrCurrentMulData = game.document();
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/Audio.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <set>
 
 namespace quibbet::numbergrid {
@@ -39,6 +41,15 @@ std::vector<eng::Vec2> cellPositions(const GridShape& shape) {
     return cells;
 }
 
+bool decimalName(const std::string& name, int& value) {
+    char* end = nullptr;
+    const long v = std::strtol(name.c_str(), &end, 10);
+    if (end == name.c_str() || *end || v < INT_MIN || v > INT_MAX || std::to_string(v) != name)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
 void keepToGrid(std::vector<int>& numbers) {
     if (numbers.size() > static_cast<size_t>(kCells))
         numbers.resize(kCells);
@@ -50,11 +61,11 @@ void Layouts::load() {
     if (!doc)
         return;
     for (const auto& [name, layouts] : doc->root().members()) {
-        char* end = nullptr;
-        const long k = std::strtol(name.c_str(), &end, 10);
-        if (end == name.c_str() || *end || k < 1 || k > kCells)
+        // Of two members with the same name the first counts, as for every lookup by name.
+        int k = 0;
+        if (!decimalName(name, k) || k < 1 || k > kCells || byCount_.count(k))
             continue;
-        auto& kept = byCount_[static_cast<int>(k)];
+        auto& kept = byCount_[k];
         for (size_t i = 0; i < layouts.size(); ++i) {
             const json::Value layout = layouts[i];
             std::set<int> cells;

@@ -14,20 +14,9 @@
 
 #include "engine/Platform.h"
 
-#include <cstdlib>
-
 namespace quibbet::sequence {
 
 namespace {
-
-bool decimalName(const std::string& name, int& value) {
-    char* end = nullptr;
-    const long v = std::strtol(name.c_str(), &end, 10);
-    if (end == name.c_str() || *end)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
 
 std::vector<int> drawNumbers(const SQ_Set& set, bool shuffled) {
     std::vector<int> numbers;
@@ -49,20 +38,22 @@ std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores)
             *failed = file;
         return std::nullopt;
     };
+    // A file that parses but holds no object only lacks its members: a segment without a member composes
+    // no rounds (the game then names the file it needs; the round creator still answers).
     std::optional<json::Document> segments = json::readPackaged(kSegmentFile);
-    if (!segments || !segments->root().isObject())
+    if (!segments)
         return fail(kSegmentFile);
     std::optional<json::Document> scores;
     if (withScores && !(scores = json::readPackaged(kScoreFile)))
         return fail(kScoreFile);
     std::optional<json::Document> content = json::readPackaged(kContentFile);
-    if (!content || !content->root().isObject())
+    if (!content)
         return fail(kContentFile);
 
     SQ_Content c;
     for (const auto& [name, value] : segments->root().members()) {
         int s = 0;
-        if (decimalName(name, s) && !c.segments.count(s))
+        if (numbergrid::decimalName(name, s) && !c.segments.count(s))
             c.segments[s] = {value["SwitchFreq"].intList(), value["Difficulty"].intList()};
     }
     if (scores && scores->root().isArray())
@@ -73,7 +64,7 @@ std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores)
     c.lifeBonus = root["LifeBonus"].intList();
     for (const auto& [name, value] : root.members()) {
         int d = 0;
-        if (!decimalName(name, d) || c.sets.count(d) || !value.isArray())
+        if (!numbergrid::decimalName(name, d) || c.sets.count(d) || !value.isArray())
             continue;
         std::vector<SQ_Set> sets;
         for (size_t i = 0; i < value.size(); ++i) {

@@ -69,13 +69,25 @@ std::string TT_Round::document() const {
 }
 
 bool createMultiplayerDataForZozarEvizi(int, const std::string&) {
-    std::optional<TT_Content> content = TT_Content::load(nullptr, false);
+    // The host's request needs only the groups and how many rows each level has: the group file is read
+    // and its group drawn first, then the level table, of which nothing else is looked at.
+    std::optional<json::Document> groupFile = json::readPackaged(kGroupFile, true);
+    if (!groupFile)
+        return false;
+    const json::Value groups = groupFile->root();
+    if (!groups.isArray() || groups.size() == 0)
+        return false;
+    const int g = kit::drawPosition(static_cast<int>(groups.size()));
+    std::optional<json::Document> content = json::readPackaged(kContentFile, true);
     if (!content)
         return false;
-    const int g = kit::drawPosition(groupCount(*content));
     std::vector<int> rows;
-    for (int id : content->groups[static_cast<size_t>(g)])
-        rows.push_back(kit::drawPosition(rowCount(*content, id)));
+    const json::Value ids = groups[static_cast<size_t>(g)][1];
+    for (size_t i = 0; i < ids.size() && ids.isArray(); ++i) {
+        // A level the table lacks, or one without rows, has only position 0 to give.
+        const json::Value level = content->root()[std::to_string(ids[i].asInt())];
+        rows.push_back(kit::drawPosition(level.isArray() ? static_cast<int>(level.size()) : 0));
+    }
     json::ObjectBuilder b;
     b.intArray(kGroupKey, {g});
     b.intArray(kRowsKey, rows);

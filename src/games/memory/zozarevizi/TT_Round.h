@@ -35,8 +35,9 @@ struct TT_Round {
     std::string document() const;
 };
 
-/// The host's request for a two-player round: a group and a row for each of its levels, drawn from the
-/// group and level files alone, into me_estrCurrentMulData. False (nothing written) when a file is wanting.
+/// The host's request for a two-player round: a group and a row for each of its levels, into
+/// me_estrCurrentMulData. Only the group list and the number of rows of each level are read. False (nothing
+/// written) when a file does not parse or the group list holds no group.
 bool createMultiplayerDataForZozarEvizi(int game, const std::string& text);
 
 } // namespace quibbet::zozarevizi

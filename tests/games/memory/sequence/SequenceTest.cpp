@@ -245,6 +245,46 @@ TEST_F(SequenceTest, CompositionFallBacks) {
     EXPECT_TRUE(seen[0] && seen[1]);
 }
 
+TEST_F(SequenceTest, MembersAreFoundByTheirNumberAsWrittenInDecimal) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qb-sq-names-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(kSequenceFixture, dir, std::filesystem::copy_options::recursive);
+    auto write = [&](const char* file, const std::string& text) {
+        eng::files::writeAtomic((dir / file).string(), text);
+    };
+    // Each other spelling stands first and must not shadow the member it looks like.
+    write(kSegmentFile,
+          R"({"01":{"Difficulty":[9]},"+1":{"Difficulty":[9]},"1":{"SwitchFreq":[],"Difficulty":[4,4]}})");
+    write(kContentFile, R"({"TotalLifes":[3],"GameTime":[20],"LifeBonus":[15,10,5],)"
+                        R"("04":[[40,[1,1,1]]]," 4":[[41,[1,1,1]]],"4":[[4,[2,1,2]]]})");
+    write(grid::kLayoutFile, R"({"02":[[1,2]],"2":[[19,20]]})");
+    open(dir.string());
+    std::string failed;
+    const std::optional<SQ_Content> content = SQ_Content::load(&failed);
+    ASSERT_TRUE(content) << failed;
+    ASSERT_NE(content->segment(1), nullptr);
+    EXPECT_EQ(content->segment(1)->difficulties, (std::vector<int>{4, 4}));
+    EXPECT_EQ(content->segments.size(), 1u);
+    ASSERT_EQ(content->sets.count(4), 1u);
+    EXPECT_EQ(content->sets.at(4).at(0).id, 4);
+    EXPECT_EQ(content->sets.size(), 1u);
+    grid::Layouts layouts;
+    layouts.load();
+    EXPECT_EQ(layouts.cellsFor(2), (std::vector<int>{18, 19}));
+
+    // A segment file that holds no object has no segments: the creator still answers, with no rounds.
+    write(kSegmentFile, "[]");
+    open(dir.string());
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":6,"text":"100"})");
+    const json::Document doc(r["result"].GetString());
+    ASSERT_TRUE(doc.ok()) << r["result"].GetString();
+    EXPECT_EQ(doc["segment_Index"].size(), 1u);
+    EXPECT_EQ(doc["Switch_State"].size(), 1u);
+    EXPECT_TRUE(doc["m_iRangeData_Array"].isArray());
+    EXPECT_EQ(doc["m_iRangeData_Array"].size(), 0u);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(SequenceTest, ASetWithoutRangesLeavesForHome) {
     // Its round would have no circle to tap, so it could be neither won nor lost.
     const auto broken = std::filesystem::temp_directory_path() / ("qb-sq-empty-" + std::to_string(::getpid()));

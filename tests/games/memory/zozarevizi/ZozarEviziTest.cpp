@@ -476,6 +476,54 @@ TEST_F(ZozarEviziTest, TheRoundCreatorDrawsAGroupAndARowForEachOfItsLevels) {
     EXPECT_EQ(groups, (std::set<int>{0, 1}));
 }
 
+TEST_F(ZozarEviziTest, TheRoundCreatorReadsOnlyTheGroupsAndHowManyRowsEachLevelHas) {
+    // A level table with nothing but its levels, whose rows the creator counts and never reads.
+    const std::string dir = fixtureWithContent(R"({"2":[[0],[0]],"3":[[0],[0],[0]],"03":[[0]]})", R"([[5,[2,3,3,4]]])");
+    open(dir);
+    std::set<int> seen[3];
+    for (int i = 0; i < 60; ++i) {
+        me_estrCurrentMulData.clear();
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":21,"text":""})");
+        const std::string text = r["result"].GetString();
+        ASSERT_EQ(text.find(R"({"ContentSet_GroupIndex":[0],"ContentIds":[)"), 0u) << text;
+        const std::vector<int> rows = json::Document(text)["ContentIds"].intList();
+        ASSERT_EQ(rows.size(), 4u) << text;
+        EXPECT_LT(rows[0], 2);
+        EXPECT_LT(rows[1], 3); // "03" is not level 3
+        EXPECT_LT(rows[2], 3);
+        EXPECT_EQ(rows[3], 0); // a level the table lacks has only position 0
+        for (size_t k = 0; k < 3; ++k)
+            seen[k].insert(rows[k]);
+    }
+    EXPECT_EQ(seen[1], (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(seen[2], (std::set<int>{0, 1, 2}));
+
+    // A level table that does not parse: nothing is written, and the host is not handed the old round.
+    fixtureWithContent("{\"2\":[[0],", R"([[5,[2]]])");
+    open(copies.back().string());
+    me_estrCurrentMulData = "before";
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":21,"text":""})");
+    EXPECT_EQ(std::string(r["result"].GetString()), "");
+    EXPECT_EQ(me_estrCurrentMulData, "before");
+}
+
+TEST_F(ZozarEviziTest, ALevelIsTheMemberNamedByItsIdInDecimal) {
+    // "01" stands first and is not level 1: level 1 keeps its own two rows.
+    const std::string table = R"({"TotalLifes":[3],"GameTime":[30],"LifeBonus":[30,20,10],)"
+                              R"("GridSize":[[5,3],[4,5],[5,4],[7,4],[7,5]],"FlipTimeStart":[1.0],)"
+                              R"("01":[[9,9,9,1.0,0.5,[0],1]],)"
+                              R"("1":[[1,2,3,1.0,0.5,[0],1],[1,2,2,1.0,0.5,[0],1]],)"
+                              R"("1":[[7,2,3,1.0,0.5,[0],1]]})";
+    open(fixtureWithContent(table, R"([[7,[1]]])"));
+    std::string failed;
+    const std::optional<TT_Content> content = TT_Content::load(&failed);
+    ASSERT_TRUE(content) << failed;
+    ASSERT_NE(content->rows(1), nullptr);
+    ASSERT_EQ(content->rows(1)->size(), 2u);
+    EXPECT_EQ(content->rows(1)->at(0).difficulty, 1);
+    EXPECT_EQ(content->rows(1)->at(1).difficulty, 1);
+}
+
 std::string zozarEviziQuestions() {
     TT_GamePlayManager* m = manager();
     if (!m)
