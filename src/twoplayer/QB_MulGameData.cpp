@@ -79,10 +79,10 @@ void QB_MulGameData::reset() {
 }
 
 int QB_MulGameData::toInt(const std::string& text) {
+    // What the stream reads: 0 without a number, the nearest int for one too large.
     std::istringstream in(text);
     int value = 0;
-    if (!(in >> value))
-        return 0;
+    in >> value;
     return value;
 }
 

@@ -157,7 +157,7 @@ void MultiPlayerDataCreator::ParsePendingGames(int segment) {
 }
 
 void MultiPlayerDataCreator::createMultiplayerGameDataForGroForScore(int, const std::string&) {
-    eng::debugLog("\n CREATING MULL DATA");
+    eng::debugLog("\n CREATING MULL DATA\n"); // a line of its own
     StatsManager::getInstance()->InitializeDataForGro();
     auto segments = json::readPackaged("Jsons/Grow/Segment.json");
     if (!segments)

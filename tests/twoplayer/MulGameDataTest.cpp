@@ -136,6 +136,8 @@ TEST_F(MulGameDataTest, ATextWithoutAMatchChangesNoGlobal) {
     }
     EXPECT_EQ(QB_MulGameData::toInt("  -12 points"), -12);
     EXPECT_EQ(QB_MulGameData::toInt("points"), 0);
+    EXPECT_EQ(QB_MulGameData::toInt("99999999999"), 2147483647);
+    EXPECT_EQ(QB_MulGameData::toInt("-99999999999"), -2147483647 - 1);
 }
 
 TEST_F(MulGameDataTest, CacheNamesStayInTheWritableFolder) {

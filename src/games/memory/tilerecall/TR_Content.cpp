@@ -61,7 +61,8 @@ bool playableBoard(const std::vector<int>& board) {
     return true;
 }
 
-std::optional<TR_Content> TR_Content::load(std::string* failed) {
+std::optional<TR_Content> TR_Content::load(std::string* failed,
+                                           const std::function<void(const TR_Content&)>& afterContent) {
     TR_Content c;
     auto fail = [&](const char* file) {
         if (failed)
@@ -94,6 +95,8 @@ std::optional<TR_Content> TR_Content::load(std::string* failed) {
     }
     for (int d = 1; d <= c.difficulties; ++d)
         c.poolSizes.push_back(c.pools.count(d) ? static_cast<int>(c.pools[d].size()) : kit::tableAt(totals, d - 1));
+    if (afterContent)
+        afterContent(c);
 
     auto sets = json::readPackaged(kSetsFile, true);
     if (!sets || !sets->root().isArray())

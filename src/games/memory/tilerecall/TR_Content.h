@@ -7,6 +7,7 @@
 /// A board record is [N, t1, ..., tk]: an N x N board whose tiles t1 ... tk (numbered from 1, row by row
 /// from the top left of the unturned board) light up as the pattern.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,8 +47,10 @@ struct TR_Content {
     float gameTime = 0;      ///< seconds of the whole game's bar
 
     /// Reads the content, sets and score files; nothing when one of them is missing or damaged, with its
-    /// name in `failed`.
-    static std::optional<TR_Content> load(std::string* failed);
+    /// name in `failed`. `afterContent` runs once the content file is read (its pool sizes known) and before
+    /// the sets file is: the single-player game reads its progress there.
+    static std::optional<TR_Content> load(std::string* failed,
+                                          const std::function<void(const TR_Content&)>& afterContent = {});
 
     /// The pool of a difficulty when it is present and not empty.
     const std::vector<TR_Item>* pool(int difficulty) const;

@@ -129,12 +129,14 @@ bool TR_GamePlayManager::composeFrom(const TR_Content& content, std::optional<TR
 
 void TR_GamePlayManager::ComposeData() {
     std::string failed;
-    std::optional<TR_Content> content = TR_Content::load(&failed);
+    // The progress (and the host's copy of it) is read between the content file and the sets file.
+    std::optional<TR_Content> content = TR_Content::load(&failed, [this](const TR_Content& c) {
+        m_ReadPositions = progress::ReadPositions::read(progress::Document::TileRecall, me_eiGame, {readFamily(c)});
+    });
     if (!content) {
         failComposition(failed);
         return;
     }
-    m_ReadPositions = progress::ReadPositions::read(progress::Document::TileRecall, me_eiGame, {readFamily(*content)});
     std::optional<TR_Round> round = TR_Round::fromReadPositions(*content, *m_ReadPositions, &failed);
     composeFrom(*content, std::move(round), failed);
 }

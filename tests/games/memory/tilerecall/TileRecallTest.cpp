@@ -279,9 +279,11 @@ TEST_F(TileRecallTest, APoolIsFoundByItsPlainNumber) {
 }
 
 TEST_F(TileRecallTest, ADamagedFileLeavesForHomeWithNoScore) {
+    // The host's copy of the progress is asked for between the content file and the sets file.
     for (const char* file : {kContentFile, kSetsFile, kScoreFile}) {
         log.clear();
         expectDamagedFileLeavesHome(kTilesFixture, file, 11);
+        EXPECT_EQ(calls("getUserTrackingData").size(), file == kContentFile ? 0u : 1u) << file;
     }
 }
 
