@@ -73,7 +73,7 @@ std::optional<WD_Content> WD_Content::load(std::string* failed, bool withScores)
         if (!score || !score->root().isObject())
             return fail(kScoreFile);
         c.lives = (*score)["GameLife"].asInt();
-        c.gameTime = static_cast<float>((*score)["GameTime"].asInt());
+        c.gameTime = static_cast<float>((*score)["GameTime"].asDouble());
         c.lifeBonus = (*score)["LifeBonus"].intList();
         c.synonymPoints = (*score)["SynonymsScore"].intList();
         c.antonymPoints = (*score)["AntonymsScore"].intList();

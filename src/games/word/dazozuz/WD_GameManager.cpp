@@ -47,7 +47,10 @@ std::string upper(std::string s) {
     return s;
 }
 
-const char* typeText(const std::string& type) { return type == "A" ? "ANTONYM" : "SYNONYM"; }
+// The instruction of the first question names antonyms only for an "A"; a later change of type names synonyms
+// only for an "S". The two differ for any other letter, which asks an antonym.
+const char* firstTypeText(const std::string& type) { return type == "A" ? "ANTONYM" : "SYNONYM"; }
+const char* typeText(const std::string& type) { return type == "S" ? "SYNONYM" : "ANTONYM"; }
 
 void play(const char* sound) {
     if (me_bSound)
@@ -194,7 +197,7 @@ void WD_GameManager::LoadInitialLevel() {
     m_vButtons.clear();
     loadData();
     eng::settings::setBool(kEnableKey, false);
-    m_pTypeLabel->setString(typeText(m_vQuestionTypes.front()));
+    m_pTypeLabel->setString(firstTypeText(m_vQuestionTypes.front()));
 }
 
 void WD_GameManager::loadData() {

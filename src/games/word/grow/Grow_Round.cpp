@@ -114,6 +114,8 @@ bool Grow_Round::compose(const Grow_Content& content, int segment, bool drawBefo
             levels.push_back(level);
             if (const std::vector<std::string>* seeds = content.two.level(level))
                 two.push_back(drawSeed(*seeds, first));
+            else if (drawBeforeLooking)
+                eng::random::next32(); // as above: the draw comes before the look
         }
     }
     letters.insert(letters.end(), counts.begin(), counts.end());

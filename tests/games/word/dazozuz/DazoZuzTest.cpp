@@ -172,6 +172,44 @@ TEST_F(DazoZuzTest, AScoreFileWithoutGameTimeIsPlayedAndEndsAtTheFirstSecond) {
     std::filesystem::remove_all(copy);
 }
 
+TEST_F(DazoZuzTest, AnyLetterButSAsksAnAntonymAndTheGameTimeKeepsItsFraction) {
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-dazozuz-letters-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kDazoZuzFixture, copy, std::filesystem::copy_options::recursive);
+    eng::files::writeAtomic((copy / "Jsons/DazoZuz/Segment.json").string(), R"([{"Questions": ["X1", "S1", "X1"]}])");
+    eng::files::writeAtomic((copy / "Jsons/DazoZuz/Antonyms.json").string(),
+                            R"({"TotalObjects": 1, "ANTONYM": {"A1": [[31, "hot", "cold", "warm", "red", "dry"]],)"
+                            R"( "X1": [[51, "wet", "dry", "damp", "moist", "soaked"],)"
+                            R"( [52, "loud", "quiet", "noisy", "harsh", "deep"]]}})");
+    eng::files::writeAtomic((copy / "Jsons/DazoZuz/Score.json").string(),
+                            R"({"GameLife": 3, "GameTime": 20.5, "LifeBonus": [10, 20, 30],)"
+                            R"( "SynonymsScore": [10, 20], "AntonymsScore": [15, 25]})");
+    open(copy.string());
+    startGame(3);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(ids(), "X1:51 S1:11 X1:52 ");
+    // The first question names antonyms only for an "A"; its word has the antonym colour all the same.
+    EXPECT_EQ(manager()->typeLabel()->string(), "SYNONYM");
+    seconds(4);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->questionLabel()->color(), me_eAntonymclr);
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(answer(true));
+    EXPECT_EQ(manager()->typeLabel()->string(), "SYNONYM");
+    ASSERT_TRUE(answer(true));
+    // A later change of type names synonyms only for an "S".
+    seconds(1.6f);
+    EXPECT_EQ(manager()->typeLabel()->string(), "ANTONYM");
+    // A game of 20.5 s, not of its whole part (nor of none): the bar is first full at the 21st whole second,
+    // so the game lasted 21 of them.
+    seconds(30);
+    ASSERT_EQ(calls("onGameOver").size(), 1u);
+    const auto ev = events();
+    ASSERT_GE(ev.size(), 3u);
+    EXPECT_NE(ev[ev.size() - 2].find(",time=21,"), std::string::npos) << ev[ev.size() - 2];
+    std::filesystem::remove_all(copy);
+}
+
 TEST_F(DazoZuzTest, ReadPositionsMergeTheHostsCopyLevelByLevel) {
     open(kDazoZuzFixture);
     // The local file: S1 at 3 after 2 passes; A1 at 5, past its pool of 3, so it wraps with one more pass.

@@ -395,6 +395,26 @@ TEST(GrowDraws, AComposedRoundTakesItsFirstSeedFromTheTwoLetterPoolAndKeepsALeve
     EXPECT_TRUE(more.three.empty()); // level 2 has no three-letter seeds
 }
 
+TEST(GrowDraws, TheRoundCreatorSpendsADrawOnALevelWithoutSeedsAndTheGameDoesNot) {
+    Grow_Content c = drawContent();
+    c.segments[5] = {{2, {1}, {2}}, {2, {5}, {2}}}; // the second period's two-letter level has no seeds
+    struct Case {
+        int segment;
+        bool creator;
+        int draws; // a level and a seed for each period, but no seed where the level has none in the game
+    } cases[] = {{3, true, 4}, {3, false, 3}, {5, true, 4}, {5, false, 3}};
+    for (const Case& k : cases) {
+        eng::random::seed(7);
+        std::vector<uint32_t> stream;
+        for (int i = 0; i < 6; ++i)
+            stream.push_back(eng::random::next32());
+        eng::random::seed(7);
+        Grow_Round round;
+        ASSERT_TRUE(round.compose(c, k.segment, k.creator));
+        EXPECT_EQ(eng::random::next32(), stream[static_cast<size_t>(k.draws)]) << k.segment << " " << k.creator;
+    }
+}
+
 } // namespace gametest
 
 namespace gametest {
