@@ -63,18 +63,19 @@ std::optional<ANG_Content> ANG_Content::load(std::string* failed, int segment, b
     if (const json::Value t = content["GameTime"]; t.isInt() && t.asInt() > 0)
         c.gameSeconds = t.asInt();
     c.scoreFactor = content["ScoreFactor"].asInt();
-    const int total = content["TotalObjects"].asInt();
-    for (int level = 1; level <= total && level <= 1000; ++level) {
-        const json::Value pool = content[std::to_string(level)];
-        if (!pool.isArray()) {
-            c.poolSizes.push_back(0);
+    // A level deals from the member that bears its number, whatever "TotalObjects" says; that count only
+    // bounds the pool sizes that the read positions are held to.
+    for (const auto& [name, value] : content.root().members()) {
+        const std::optional<int> level = json::memberNumber(name);
+        if (!level || name != std::to_string(*level) || !value.isArray() || c.pools.count(*level))
             continue;
-        }
-        auto& entries = c.pools[level];
-        for (size_t i = 0; i < pool.size(); ++i)
-            entries.push_back(entry(pool[i]));
-        c.poolSizes.push_back(static_cast<int>(entries.size()));
+        auto& entries = c.pools[*level];
+        for (size_t i = 0; i < value.size(); ++i)
+            entries.push_back(entry(value[i]));
     }
+    const int total = content["TotalObjects"].asInt();
+    for (int level = 1; level <= total && level <= 1000; ++level)
+        c.poolSizes.push_back(c.pools.count(level) ? static_cast<int>(c.pools[level].size()) : 0);
     return c;
 }
 

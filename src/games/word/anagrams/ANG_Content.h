@@ -34,8 +34,9 @@ bool isLetter(const std::string& text);
 struct ANG_Content {
     int gameSeconds = kDefaultGameSeconds;
     int scoreFactor = 0;
-    /// Pools by level; `poolSizes` holds the size of each level's pool from 1 to "TotalObjects" (0 where the
-    /// file has none), so that a level's size always stands at its own place.
+    /// Pools by level, every member named by a level number; `poolSizes` holds the size of each level's pool
+    /// from 1 to "TotalObjects" (0 where the file has none), so that a level's size always stands at its own
+    /// place.
     std::map<int, std::vector<ANG_Entry>> pools;
     std::vector<int> poolSizes;
     /// The levels each segment deals from; empty when the segment file was missing or damaged.

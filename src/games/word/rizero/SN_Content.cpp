@@ -32,7 +32,7 @@ bool SN_Item::usable() const {
     return span[0] >= 0 && span[0] <= span[1] && static_cast<size_t>(span[1]) < texts[0].size();
 }
 
-std::optional<SN_Content> SN_Content::load(std::string* failed) {
+std::optional<SN_Content> SN_Content::load(std::string* failed, const std::function<void()>& afterScores) {
     SN_Content c;
     auto fail = [&](const char* file) {
         if (failed)
@@ -45,6 +45,8 @@ std::optional<SN_Content> SN_Content::load(std::string* failed) {
         return fail(kScoreFile);
     c.pointsTable = scores->root().isArray();
     c.points = scores->root().intList();
+    if (afterScores)
+        afterScores();
 
     auto segments = json::readPackaged(kSegmentFile, true);
     if (!segments || !segments->root().isObject())

@@ -4,6 +4,7 @@
 /// its judged span, whether it is correct, its correction and, for some, an explanation). Difficulties count
 /// from 1; spans are character positions, both ends included.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ struct SN_Content {
     std::map<int, std::vector<int>> segments;
 
     /// Reads the three files; nothing when one is missing or does not parse, with its name in `failed`.
-    static std::optional<SN_Content> load(std::string* failed);
+    /// `afterScores` runs once the score file has read, before the segment and content files are read (the
+    /// game asks the host for its copy there).
+    static std::optional<SN_Content> load(std::string* failed, const std::function<void()>& afterScores = {});
 
     const std::vector<SN_Item>* pool(int difficulty) const;
     const std::vector<int>& difficultyList(int segment) const;

@@ -89,7 +89,8 @@ SN_GamePlayManager::SN_GamePlayManager(SN_GameLayer* layer) : m_pGameLayer(layer
 }
 
 SN_GamePlayManager::~SN_GamePlayManager() {
-    // The layer removes its children before it lets the manager go.
+    // The layer lets the manager go before it removes its children; the sentence takes its label down, the
+    // rest goes with the layer.
     for (const auto& o : m_pSentenceObjects)
         o->removeLabel();
     m_pSentenceObjects.clear();
@@ -128,14 +129,17 @@ bool SN_GamePlayManager::composeFrom(const SN_Content& content, const std::optio
 }
 
 void SN_GamePlayManager::ComposeData() {
-    std::string failed;
-    std::optional<SN_Content> content = SN_Content::load(&failed);
+    std::string failed, hostCopy;
+    // The host is asked for its copy of the progress once the scores have read, before the segments.
+    std::optional<SN_Content> content = SN_Content::load(&failed, [&hostCopy] {
+        hostCopy = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getUserTrackingData(me_eiGame);
+    });
     if (!content) {
         failComposition(failed);
         return;
     }
     const int levels = levelCount(*content);
-    m_vReadPositions = rizero::readPositions(*content, levels);
+    m_vReadPositions = rizero::readPositions(levels, hostCopy);
     for (int d = 1; d <= levels; ++d) {
         m_vTotalQuestions.push_back(content->poolSize(d));
         // A position past its pool starts the pool again.
@@ -147,14 +151,15 @@ void SN_GamePlayManager::ComposeData() {
 }
 
 void SN_GamePlayManager::composeDataForMultiPlayer() {
-    std::string failed;
-    std::optional<SN_Content> content = SN_Content::load(&failed);
+    InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
+    std::string failed, text;
+    // The host's round is asked for once the scores have read, before the segments.
+    std::optional<SN_Content> content =
+        SN_Content::load(&failed, [host, &text] { text = host->getCurrentRoundGameData(); });
     if (!content) {
         failComposition(failed);
         return;
     }
-    InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
-    const std::string text = host->getCurrentRoundGameData();
     if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
         composeFrom(*content, SN_Round::fromDocument(*content, *doc, m_iSegment));
         return;

@@ -6,8 +6,6 @@
 #include "games/kit/Score.h"
 
 #include "progress/ProgressDocuments.h"
-#include "shell/Globals.h"
-#include "shell/InterfaceManager.h"
 #include "shell/Json.h"
 
 #include "engine/Files.h"
@@ -118,11 +116,10 @@ std::vector<int> storedPositions(const std::string& text) {
 
 } // namespace
 
-std::vector<int> readPositions(const SN_Content&, int levels) {
+std::vector<int> readPositions(int levels, const std::string& hostCopy) {
     const std::vector<int> mine =
         storedPositions(eng::files::read(progress::documentPath(progress::Document::Rizero)).value_or(""));
-    const std::vector<int> theirs =
-        storedPositions(InterfaceManagerInstance::getInstance()->getInterfaceManager()->getUserTrackingData(me_eiGame));
+    const std::vector<int> theirs = storedPositions(hostCopy);
     // The further of the two copies counts; a position past its pool starts the pool again when it is used.
     std::vector<int> out;
     for (int d = 1; d <= levels; ++d)

@@ -40,8 +40,8 @@ struct SN_Round {
     std::string document() const;
 };
 
-/// The read position of each difficulty: the local progress document's, raised to the host copy's where that
-/// is further. A copy that is missing or does not parse counts as zeros; a position may lie past its pool.
-std::vector<int> readPositions(const SN_Content& content, int levels);
+/// The read position of each difficulty: the local progress document's, raised to `hostCopy`'s where that is
+/// further. A copy that is missing or does not parse counts as zeros; a position may lie past its pool.
+std::vector<int> readPositions(int levels, const std::string& hostCopy);
 
 } // namespace quibbet::rizero

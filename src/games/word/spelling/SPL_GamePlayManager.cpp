@@ -76,7 +76,8 @@ SPL_GamePlayManager::SPL_GamePlayManager(SPL_GameLayer* layer) : m_pLayer(layer)
 }
 
 SPL_GamePlayManager::~SPL_GamePlayManager() {
-    // The layer removes its children before it lets the manager go; the options only let go of theirs.
+    // The layer lets the manager go before it removes its children; the options take their own nodes down, the
+    // rest goes with the layer.
     for (const auto& o : m_vObjects)
         o->removeNodes();
     m_vObjects.clear();
@@ -120,8 +121,9 @@ bool SPL_GamePlayManager::composeFrom(const SPL_Content& content, const std::opt
         failComposition(content.difficultyList(m_iSegment).empty() ? kSegmentFile : kContentFile);
         return false;
     }
-    // A game without a life would never end on answers, and one that cannot be paused.
-    if (content.lives < 1) {
+    // A game without a life would never end on answers, and one that cannot be paused; a negative game time
+    // never fills the bar, so a player who never misses would play for ever.
+    if (content.lives < 1 || content.gameTime < 0) {
         failComposition(kContentFile);
         return false;
     }
@@ -402,7 +404,10 @@ void SPL_GamePlayManager::OnUpdateFrameMini(float dt) {
         return;
     }
     const bool second = m_Clock.tick(dt);
-    m_TimeBar.advance(m_fGameTime);
+    if (m_fGameTime > 0)
+        m_TimeBar.advance(m_fGameTime);
+    else
+        m_TimeBar.setPercentage(100); // no game time: the bar is full at once and the first second ends the game
     if (!second)
         return;
     ++m_iElapsedSeconds;

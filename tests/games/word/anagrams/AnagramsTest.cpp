@@ -434,6 +434,34 @@ TEST_F(AnagramsTest, AGameTimeThatIsMissingOrNotPositiveGivesNinetySeconds) {
     std::filesystem::remove_all(copy);
 }
 
+// "TotalObjects" only counts the pools the read positions are held to; a level still deals from the member
+// that bears its number, in the game and in the round creator.
+TEST_F(AnagramsTest, WithoutTotalObjectsALevelStillDealsFromItsPool) {
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-ang-total-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kAnagramsFixture, copy, std::filesystem::copy_options::recursive);
+    std::string text = *eng::files::read(kAnagramsFixture + "/Jsons/Anagrams/Content.json");
+    const std::string total = "\"TotalObjects\":3,";
+    ASSERT_NE(text.find(total), std::string::npos);
+    text.erase(text.find(total), total.size());
+    eng::files::writeAtomic((copy / "Jsons/Anagrams/Content.json").string(), text);
+    open(copy.string());
+    startGame(2);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_TRUE(manager()->composed());
+    EXPECT_EQ(manager()->m_vLetterStrings.size(), 6u);
+    ASSERT_EQ(manager()->m_vContentIds.size(), 1u);
+    EXPECT_EQ(manager()->m_vContentIds[0] / 100, manager()->level());
+    seconds(1);
+    EXPECT_TRUE(calls("gotoHome").empty());
+    EXPECT_EQ(manager()->m_vContentIds[0] % 100, 1); // the pool's first set on a fresh profile
+
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":2,"text":"5"})");
+    const std::string doc = r["result"].GetString();
+    EXPECT_EQ(doc.size(), std::string(R"({"ContentData":["A","B","C","D","E","F"]})").size()) << doc;
+    std::filesystem::remove_all(copy);
+}
+
 TEST_F(AnagramsTest, ComposingReportsTheSegmentAndThenTheWholeContent) {
     const std::string content = *eng::files::read(kAnagramsFixture + "/Jsons/Anagrams/Content.json");
     for (bool twoPlayer : {false, true}) {

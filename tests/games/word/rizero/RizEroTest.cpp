@@ -289,4 +289,34 @@ TEST_F(RizEroTest, ADamagedContentFileLeavesForHomeWithNoScore) {
     std::filesystem::remove_all(broken);
 }
 
+// The host is asked for its copy of the progress, or for its round, once the scores have read and before the
+// segments: a damaged score file leaves it unasked, a damaged segment or content file does not.
+TEST_F(RizEroTest, TheHostIsAskedOnceTheScoresHaveRead) {
+    struct Case {
+        const char* file;
+        bool multiplayer;
+        size_t asked;
+    };
+    const std::vector<Case> cases{{"Jsons/RizEro/Score.json", false, 0},   {"Jsons/RizEro/Segment.json", false, 1},
+                                  {"Jsons/RizEro/Content.json", false, 1}, {"Jsons/RizEro/Score.json", true, 0},
+                                  {"Jsons/RizEro/Segment.json", true, 1},  {"Jsons/RizEro/Content.json", true, 1}};
+    const std::filesystem::path broken =
+        std::filesystem::temp_directory_path() / ("qb-rizero-order-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.multiplayer ? " two players" : " one player"));
+        std::filesystem::remove_all(broken);
+        std::filesystem::copy(kRizEroFixture, broken, std::filesystem::copy_options::recursive);
+        eng::files::writeAtomic((broken / c.file).string(), "[");
+        log.clear();
+        open(broken.string());
+        begin(c.multiplayer);
+        seconds(1);
+        EXPECT_EQ(calls(c.multiplayer ? "getCurrentRoundGameData" : "getUserTrackingData").size(), c.asked);
+        EXPECT_EQ(calls("gotoHome").size(), 1u);
+        EXPECT_TRUE(calls("onGameOver").empty());
+        driver.reset();
+    }
+    std::filesystem::remove_all(broken);
+}
+
 } // namespace gametest

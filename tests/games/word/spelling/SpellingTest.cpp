@@ -355,6 +355,41 @@ TEST(SpellingRound, TwoPlayerDifficultiesWalkTheListThenAlternateItsLastTwo) {
     EXPECT_EQ(head({}, 3), (std::vector<int>{}));
 }
 
+// With a "GameTime" of 0 the bar is full at once and the first whole second ends the game; a negative one would
+// never fill it, so a player who never misses would play for ever: that content counts as damaged.
+TEST_F(SpellingTest, AGameTimeOfZeroEndsAtTheFirstSecondAndANegativeOneLeavesForHome) {
+    const std::string content = *eng::files::read(kSpellingFixture + "/Jsons/Spelling/Content.json");
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-spell-time-" + std::to_string(::getpid()));
+    for (const std::string time : {"0", "-5"}) {
+        SCOPED_TRACE(time);
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(kSpellingFixture, copy, std::filesystem::copy_options::recursive);
+        std::string text = content;
+        const std::string was = "\"GameTime\": 20";
+        ASSERT_NE(text.find(was), std::string::npos);
+        text.replace(text.find(was), was.size(), "\"GameTime\": " + time);
+        eng::files::writeAtomic((copy / "Jsons/Spelling/Content.json").string(), text);
+        log.clear();
+        open(copy.string());
+        begin();
+        if (time == "0") {
+            ASSERT_NE(manager(), nullptr);
+            EXPECT_FLOAT_EQ(manager()->timeBar().percentage(), 100);
+            EXPECT_TRUE(calls("onGameOver").empty());
+            seconds(0.6f);
+            ASSERT_EQ(calls("onGameOver").size(), 1u);
+            EXPECT_EQ(calls("onGameOver")[0].args.at(0), "0");
+            EXPECT_EQ(manager() ? manager()->elapsedSeconds() : 1, 1);
+        } else {
+            seconds(2);
+            EXPECT_TRUE(calls("onGameOver").empty());
+            EXPECT_EQ(calls("gotoHome").size(), 1u);
+        }
+        driver.reset();
+    }
+    std::filesystem::remove_all(copy);
+}
+
 TEST_F(SpellingTest, ADamagedScoreFileLeavesForHomeWithNoScore) {
     expectDamagedFileLeavesHome(kSpellingFixture, "Jsons/Spelling/Score.json", 4);
 }
