@@ -458,7 +458,8 @@ TEST_F(ConversionsTest, AKeyNamesItsPoolByTheWholeMemberName) {
     // Masses declare one level; a second pool stands beside it all the same.
     const std::string masses = R"("M1":[)";
     ASSERT_NE(text.find(masses), std::string::npos);
-    text.insert(text.find(masses), R"("M2":[[401,[["5",2],["3",2]]],[402,[["7",2],["6",2]]],[403,[["9",2],["8",2]]]],)");
+    text.insert(text.find(masses),
+                R"("M2":[[401,[["5",2],["3",2]]],[402,[["7",2],["6",2]]],[403,[["9",2],["8",2]]]],)");
     eng::files::writeAtomic(data, text);
     eng::files::writeAtomic((dir / "Jsons/Conversions/Segment.json").string(),
                             R"({"01":["L2","L2","L2","L2","L2"],"1":["M2","L01","M2","L1","L2"]})");
