@@ -88,18 +88,20 @@ std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScore
         type.units1 = o["Units1"].stringList();
         type.units2 = o["Units2"].stringList();
         type.factors = doubles(o["Calculations"]);
+        // Every array member of the type named by its code and more is a pool that a key may name.
+        for (const auto& [name, value] : o.members())
+            if (name.size() > type.code.size() && name.compare(0, type.code.size(), type.code) == 0 &&
+                value.isArray()) {
+                auto& questions = type.pools[name];
+                for (size_t i = 0; i < value.size(); ++i)
+                    questions.push_back(question(value[i]));
+            }
         const std::vector<int> totals = o["TotalQuestions"].intList();
         const int n = counted ? kit::tableAt(levels, static_cast<long>(t)) : kDefaultLevels;
         for (int level = 1; level <= n && level <= 1000; ++level) {
-            const json::Value pool = o[type.code + std::to_string(level)];
-            if (!pool.isArray()) {
-                type.poolSizes.push_back(std::max(0, kit::tableAt(totals, level - 1)));
-                continue;
-            }
-            auto& questions = type.pools[level];
-            for (size_t i = 0; i < pool.size(); ++i)
-                questions.push_back(question(pool[i]));
-            type.poolSizes.push_back(static_cast<int>(questions.size()));
+            auto pool = type.pools.find(type.code + std::to_string(level));
+            type.poolSizes.push_back(pool != type.pools.end() ? static_cast<int>(pool->second.size())
+                                                              : std::max(0, kit::tableAt(totals, level - 1)));
         }
         c.types.push_back(std::move(type));
     }
@@ -116,7 +118,8 @@ std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScore
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
     for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = json::memberNumber(name); s && !c.segments.count(*s))
+        // A segment's member is named by its number as printed: "7", not "07".
+        if (std::optional<int> s = json::memberNumber(name); s && name == std::to_string(*s))
             c.segments.emplace(*s, value.stringList());
     return c;
 }
@@ -129,12 +132,11 @@ int CON_Content::typeIndex(const std::string& code) const {
 }
 
 const std::vector<CON_Question>* CON_Content::pool(const std::string& key) const {
-    const auto [code, level] = splitKey(key);
-    const int t = typeIndex(code);
+    const int t = typeIndex(splitKey(key).first);
     if (t < 0)
         return nullptr;
     const auto& pools = types[static_cast<size_t>(t)].pools;
-    auto it = pools.find(level);
+    auto it = pools.find(key);
     return it == pools.end() || it->second.empty() ? nullptr : &it->second;
 }
 

@@ -34,8 +34,9 @@ struct CON_Type {
     std::vector<std::string> units1; ///< names after a number of 1 or less
     std::vector<std::string> units2; ///< names after a number above 1
     std::vector<double> factors;     ///< the base-unit value of one of each unit
-    /// Pools by level; `poolSizes` holds the size of each level's pool from level 1 on.
-    std::map<int, std::vector<CON_Question>> pools;
+    /// Pools by member name, which is the round key that plays them ("L3"); `poolSizes` holds the size of
+    /// each level's pool from level 1 to the type's level count.
+    std::map<std::string, std::vector<CON_Question>> pools;
     std::vector<int> poolSizes;
 };
 
@@ -56,7 +57,8 @@ struct CON_Content {
 
     /// The type's place in the list; -1 when no type has the code.
     int typeIndex(const std::string& code) const;
-    /// The pool a round key names; null when there is none or it is empty.
+    /// The pool a round key names: the member of its type called by the whole key. Null when there is none
+    /// or it is empty.
     const std::vector<CON_Question>* pool(const std::string& key) const;
     /// The segment's round keys (none for a segment the file lacks).
     const std::vector<std::string>& keys(int segment) const;

@@ -447,6 +447,46 @@ TEST_F(ConversionsTest, TheCreatorDrawsTheSegmentsFirstKeysWithoutRepeatingAQues
     EXPECT_NE(c[2].GetInt(), c[4].GetInt());
 }
 
+// A round key names its pool by the whole member name, also past the type's level count; a segment is the
+// member named by its number as printed.
+TEST_F(ConversionsTest, AKeyNamesItsPoolByTheWholeMemberName) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qb-con-keys-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(kConversionsFixture, dir, std::filesystem::copy_options::recursive);
+    const std::string data = (dir / "Jsons/Conversions/Game_Data.json").string();
+    std::string text = eng::files::read(data).value_or("");
+    // Masses declare one level; a second pool stands beside it all the same.
+    const std::string masses = R"("M1":[)";
+    ASSERT_NE(text.find(masses), std::string::npos);
+    text.insert(text.find(masses),
+                R"("M2":[[401,[["5",2],["3",2]]],[402,[["7",2],["6",2]]],[403,[["9",2],["8",2]]]],)");
+    eng::files::writeAtomic(data, text);
+    eng::files::writeAtomic((dir / "Jsons/Conversions/Segment.json").string(),
+                            R"({"01":["L2","L2","L2","L2","L2"],"1":["M2","L01","M2","L1","L2"]})");
+    open(dir.string());
+    host("getGameAttemptNumber", "0");
+    auto r = send(R"({"do":"retrieveMultiplayerGameData","game":9,"text":"100"})");
+    ASSERT_TRUE(r.HasMember("result"));
+    const std::string doc = r["result"].GetString();
+    ASSERT_EQ(doc.rfind(R"({"DiffId":["M2","L01","M2","L1","L2"],"C_ID":[)", 0), 0u) << doc;
+    rapidjson::Document d;
+    d.Parse(doc.c_str());
+    const auto& c = d["C_ID"];
+    ASSERT_EQ(c.Size(), 5u);
+    // "L01" names no member: its round keeps the position before it. The two rounds of "M2" differ.
+    EXPECT_EQ(c[1].GetInt(), c[0].GetInt());
+    EXPECT_NE(c[2].GetInt(), c[0].GetInt());
+    EXPECT_LT(c[0].GetInt(), 3);
+
+    setting("IS_CONVERSION_FIRSTLAUNCH", true);
+    host("getCurrentRoundGameData", R"({"DiffId":["M2","M2","L1","L1","L2"],"C_ID":[1,2,0,1,0]})");
+    startGame(9, true);
+    std::filesystem::remove_all(dir);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->m_vecRoundKeys, (std::vector<std::string>{"M2", "M2", "L1", "L1", "L2"}));
+    EXPECT_EQ(manager()->m_vecContentIds, (std::vector<int>{402, 403, 101, 102, 201}));
+}
+
 TEST_F(ConversionsTest, ADamagedScoreFileLeavesForHome) {
     expectDamagedFileLeavesHome(kConversionsFixture, "Jsons/Conversions/Score.json", 9);
 }
