@@ -20,7 +20,7 @@ namespace {
 std::optional<SM_Question> question(const json::Value& v) {
     if (!v.isArray() || !v[0].isInt() || !v[3].isString() || !v[4].isString())
         return std::nullopt;
-    return SM_Question{v[0].asInt(), v[2].asInt(), v[3].asString(), v[4].asString()};
+    return SM_Question{v[0].asInt(), v[2].asInt(), v[3].asString(), v[4].asString(), v.size()};
 }
 
 struct Reading {
@@ -91,8 +91,9 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
     if (const json::Value t = (*segments)["GameTime"]; t.isNumber() && t.asDouble() > 0)
         c.gameSeconds = static_cast<float>(t.asDouble());
     for (const auto& [name, value] : segments->root().members()) {
+        // A segment is found by its number written as "%d" writes it: "03" names none.
         std::optional<int> s = json::memberNumber(name);
-        if (!s || !value.isObject() || c.segments.count(*s))
+        if (!s || std::to_string(*s) != name || !value.isObject() || c.segments.count(*s))
             continue;
         auto& lists = c.segments[*s];
         const json::Value difficulty = value["Difficulty"];
@@ -125,7 +126,7 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
             if (name.size() < 2 || name[0] != kOperations[op] || !value.isArray())
                 continue;
             std::optional<int> level = json::memberNumber(name.substr(1));
-            if (!level || c.pools[o].count(*level))
+            if (!level || std::to_string(*level) != name.substr(1) || c.pools[o].count(*level))
                 continue;
             auto& pool = c.pools[o][*level];
             for (size_t i = 0; i < value.size(); ++i)

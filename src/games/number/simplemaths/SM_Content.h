@@ -30,6 +30,8 @@ struct SM_Question {
     int layout = 0;
     std::string text;
     std::string answer;
+    /// How many elements the question's array holds in its file.
+    size_t elements = 5;
 };
 
 /// The index of an operation letter in kOperations, or -1.

@@ -134,8 +134,9 @@ void SM_GamePlayManager::takeRound(const SM_Round& round) {
         m_iCurrentDifficulty = q.code.level;
         if (!me_bIsMultiplayer) {
             m_iQuestionIndexArray.push_back(static_cast<int>(i));
-            // One list {position} for each of the question's five elements.
-            m_iContentPositionArray.push_back(std::vector<std::vector<int>>(5, std::vector<int>{q.position}));
+            // One list {position} for each element of the question's array.
+            m_iContentPositionArray.push_back(
+                std::vector<std::vector<int>>(q.question.elements, std::vector<int>{q.position}));
         }
         m_iDifficultyArray.push_back(q.code.level);
         m_strOperationArray.push_back(q.code.letter);
@@ -168,12 +169,18 @@ void SM_GamePlayManager::ComposeData() {
 void SM_GamePlayManager::ComposeDataForMultiplayer() {
     std::string failed;
     m_Content = SM_Content::readAheadResult(&failed);
+    auto askHost = [] {
+        return InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
+    };
     if (!m_Content) {
+        // The host is asked for its round once the score and segment files are read, before the pools.
+        if (failed != kScoreFile && failed != kSegmentFile)
+            askHost();
         failComposition(failed);
         return;
     }
     m_fGameTime = m_Content->gameSeconds;
-    const std::string host = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
+    const std::string host = askHost();
     // A text that cannot be read at all is answered with a round of this device's own, which is kept here.
     const std::optional<kit::RoundDocument> sent = kit::RoundDocument::read(host);
     const bool fromHost = sent.has_value();

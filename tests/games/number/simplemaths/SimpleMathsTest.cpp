@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace quibbet::simplemaths;
 
 namespace gametest {
@@ -49,7 +51,8 @@ protected:
     /// A copy of the fixture with one file replaced.
     std::string fixtureWith(const std::string& file, const std::string& text) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto copy = std::filesystem::temp_directory_path() / ("qb-sm-" + std::string(info->name()));
+        const auto copy = std::filesystem::temp_directory_path() /
+                          ("qb-sm-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
         std::filesystem::remove_all(copy);
         std::filesystem::create_directories(copy);
         std::filesystem::copy(kSimpleMathsFixture, copy, std::filesystem::copy_options::recursive);
@@ -347,6 +350,48 @@ TEST_F(SimpleMathsTest, ADamagedFileLeavesForHome) {
         log.clear();
         expectDamagedFileLeavesHome(kSimpleMathsFixture, file, 7);
     }
+}
+
+TEST_F(SimpleMathsTest, ATwoPlayerGameAsksForItsRoundBeforeTheQuestionFilesAreRead) {
+    struct Case {
+        std::string file;
+        size_t asked;
+    } cases[] = {{"Score.json", 0}, {"Segment.json", 0}, {"SimpleMath_AJSON.json", 1}, {"SimpleMath_DJSON.json", 1}};
+    for (const Case& c : cases) {
+        driver.reset();
+        log.clear();
+        open(fixtureWith(c.file, "{\"TotalQuestions\":"));
+        startGame(7, true);
+        seconds(1);
+        EXPECT_EQ(calls("getCurrentRoundGameData").size(), c.asked) << c.file;
+        EXPECT_EQ(calls("gotoHome").size(), 1u) << c.file;
+    }
+}
+
+TEST_F(SimpleMathsTest, SegmentsAndGroupsAreFoundByTheirNumbersAsWritten) {
+    // "01" is not segment 1; each element of a question's array has its position list.
+    const std::string segments =
+        fixtureWith("Segment.json", R"({"01":{"Difficulty":[["S1"]]},"1":{"Difficulty":[["A1"]]}})");
+    eng::files::writeAtomic(segments + "/Jsons/SimpleMaths/SimpleMath_AJSON.json",
+                            R"({"TotalQuestions":[1],"A1":[[101,1,2,"1 + 1 = ?","2","extra"]]})");
+    open(segments);
+    startGame(7);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->m_strDifficultyCodeArray, (std::vector<std::string>{"A1"}));
+    EXPECT_EQ(manager()->UID_Array, (std::vector<int>{101}));
+    EXPECT_EQ(manager()->m_iContentPositionArray,
+              (std::vector<std::vector<std::vector<int>>>{std::vector<std::vector<int>>(6, {0})}));
+    // Another device's round in a level this file has only as "A02" draws nothing from it.
+    driver.reset();
+    log.clear();
+    const std::string other = fixtureWith("Segment.json", R"({"1":{"Difficulty":[["A2","A1"]]}})");
+    eng::files::writeAtomic(other + "/Jsons/SimpleMaths/SimpleMath_AJSON.json",
+                            R"({"TotalQuestions":[1],"A1":[[101,1,2,"1 + 1 = ?","2"]],"A02":[[108,1,2,"y","8"]]})");
+    open(other);
+    host("getCurrentRoundGameData", R"({"SegId":[1],"DifIndex":[0],"Cid":[0,0]})");
+    startGame(7, true);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(manager()->UID_Array, (std::vector<int>{101}));
 }
 
 TEST_F(SimpleMathsTest, TheShippedContentPlaysWellAndBadly) {
