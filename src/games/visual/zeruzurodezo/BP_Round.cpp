@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
+#include "engine/Files.h"
 #include "engine/Platform.h"
 
 #include <set>
@@ -108,26 +109,45 @@ progress::ReadPositions::Family readFamily(const BP_Content& content) {
 }
 
 bool createMultiplayerDataForBlockPyramid(int, const std::string&) {
-    std::string failed;
-    std::optional<BP_Content> content = BP_Content::load(&failed);
-    if (!content) {
-        eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
+    // The host's round names the set and the pyramids only, so only the content and sets files are read:
+    // the sizes are drawn on each device when it plays, and the points do not travel. Each file's text is
+    // shown as read, whether or not it parses.
+    auto readShown = [](const char* file) {
+        const std::string text = eng::files::readPackaged(file).value_or("");
+        BP_Content::print(text);
+        return json::Document(text, true);
+    };
+    const json::Document content = readShown(kContentFile);
+    if (!content.ok()) {
+        eng::warn("no round can be composed: %s is missing or damaged", kContentFile);
         return false;
     }
-    // The host's round names the set and the pyramids only: the sizes are drawn on each device when it
-    // plays, so nothing else is drawn here.
-    BP_Content::print(content->contentText);
-    BP_Content::print(content->setsText);
-    BP_Batch round;
-    round.setPosition = drawSet(*content);
-    std::set<int> used;
-    for (int level : content->sets[static_cast<size_t>(round.setPosition)]) {
-        BP_Question q;
-        q.level = level;
-        q.position = drawFreshPyramid(*content, level, used);
-        round.questions.push_back(q);
+    const json::Document sets = readShown(kSetsFile);
+    if (!sets.ok()) {
+        eng::warn("no round can be composed: %s is missing or damaged", kSetsFile);
+        return false;
     }
-    me_estrCurrentMulData = round.document();
+    // Sets that are no list give a round of no set and no pyramids.
+    std::vector<int> setPosition, positions;
+    if (sets.root().isArray() && sets.root().size() > 0) {
+        const int k = eng::random::range(0, static_cast<int>(sets.root().size()) - 1);
+        setPosition.push_back(k);
+        std::set<int> used; // ids taken in this round, whatever their level
+        for (int level : sets.root()[static_cast<size_t>(k)][size_t(1)].intList()) {
+            // A level without a pool adds nothing.
+            const json::Value pool = content.root()[std::to_string(level)];
+            if (!pool.isArray() || pool.size() == 0)
+                continue;
+            auto id = [&](int p) { return pool[static_cast<size_t>(p)][size_t(0)].asInt(); };
+            const int p = kit::drawUntaken(static_cast<int>(pool.size()), [&](int q) { return used.count(id(q)) > 0; });
+            used.insert(id(p));
+            positions.push_back(p);
+        }
+    }
+    json::ObjectBuilder b;
+    b.intArray("SetsID", setPosition);
+    b.intArray("INDEX", positions);
+    me_estrCurrentMulData = b.text();
     return true;
 }
 

@@ -15,7 +15,13 @@
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
 
 using namespace quibbet::zeruzurodezo;
 
@@ -367,6 +373,52 @@ TEST_F(ZeruzUrodezoTest, TheCreatorDrawsTheSetAndThePyramidsOnly) {
         }
         EXPECT_EQ(got, want + "]}") << "seed " << seed;
     }
+}
+
+// The host's round creator reads the content and sets files only, and shows each as it reads it: a damaged
+// sizes or points file does not stop it, a damaged content or sets file does (nothing is written), and sets
+// that are no list give a round of no set and no pyramids.
+TEST_F(ZeruzUrodezoTest, TheCreatorReadsOnlyTheContentAndTheSets) {
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-pyramid-creator-" + std::to_string(::getpid()));
+    auto request = [&](const std::string& file, const std::string& text) {
+        std::filesystem::remove_all(broken);
+        std::filesystem::create_directories(broken);
+        std::filesystem::copy(kPyramidFixture, broken, std::filesystem::copy_options::recursive);
+        eng::files::writeAtomic((broken / file).string(), text);
+        open(broken.string());
+        send(R"({"do":"launch"})");
+        me_estrCurrentMulData = "before";
+        std::FILE* out = std::tmpfile();
+        eng::setDebugStream(out);
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":17,"text":"100"})");
+        std::fflush(out);
+        std::string shown(static_cast<size_t>(std::ftell(out)), '\0');
+        std::rewind(out);
+        shown.resize(std::fread(shown.data(), 1, shown.size(), out));
+        eng::setDebugStream(nullptr);
+        std::fclose(out);
+        const std::string result = r.HasMember("result") && r["result"].IsString() ? r["result"].GetString() : "";
+        return std::make_pair(result, shown);
+    };
+    for (const char* file : {kStackSizesFile, kScoreFile}) {
+        json::Document doc(request(file, "[1,").first);
+        EXPECT_EQ(doc["SetsID"].intList().size(), 1u) << file;
+        EXPECT_GE(doc["INDEX"].intList().size(), 3u) << file;
+    }
+    // Content damaged: shown as read, and the sets file is not reached.
+    auto [none, shown] = request(kContentFile, "{\"Life\":");
+    EXPECT_EQ(none, "");
+    EXPECT_EQ(me_estrCurrentMulData, "before");
+    EXPECT_NE(shown.find("\n NU<BERS = {\"Life\":  \n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("NU<BERS = [[1,"), std::string::npos) << shown;
+    // Sets damaged: both texts shown, nothing written.
+    auto [none2, shown2] = request(kSetsFile, "[[1,");
+    EXPECT_EQ(none2, "");
+    EXPECT_EQ(me_estrCurrentMulData, "before");
+    EXPECT_NE(shown2.find("\n NU<BERS = {"), std::string::npos) << shown2;
+    EXPECT_NE(shown2.find("\n NU<BERS = [[1,  \n"), std::string::npos) << shown2;
+    EXPECT_EQ(request(kSetsFile, "{\"1\":[1]}").first, R"({"SetsID":[],"INDEX":[]})");
+    std::filesystem::remove_all(broken);
 }
 
 // Each batch resolves its colour ids against the table as the file lists it, shuffled once per question: a
