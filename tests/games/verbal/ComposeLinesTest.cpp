@@ -2,13 +2,14 @@
 
 #include "games/kit/GameFixture.h"
 
+#include "engine/support/TestSupport.h"
+
 #include <functional>
 #include <string>
 
 namespace gametest {
 
 // Shared with the Series Completion tests.
-std::string debugOf(const std::function<void()>& body);
 size_t count(const std::string& text, const std::string& what);
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(ComposeLinesTest, EachGameAndModePrintsItsOwnLines) {
         open(kTests + c.fixture);
         if (c.mode != Mode::Single)
             host("getCurrentRoundGameData", c.mode == Mode::HostRound ? R"({"SegId":[2],"Cid":[0,1,2,3,4,5]})" : "");
-        const std::string out = debugOf([&] { startGame(c.game, c.mode != Mode::Single); });
+        const std::string out = testsupport::debugOf([&] { startGame(c.game, c.mode != Mode::Single); });
         EXPECT_EQ(count(out, "\n Skill No == "), c.segment ? 1u : 0u) << out;
         EXPECT_EQ(count(out, "\n m_iDifficultyArray "), c.codes ? 1u : 0u) << out;
         EXPECT_EQ(count(out, "\n m_fTimeArray 15\n"), c.times ? 1u : 0u) << out;
@@ -62,7 +63,7 @@ TEST_F(ComposeLinesTest, SeriesCompletionTellsOnlyOfRepeatedPictures) {
     const char* document = R"({"SegId":[1],"Cid":[0,0,0,0,0,0]})";
     open(kTests + "seriescompletion/fixture");
     host("getCurrentRoundGameData", document);
-    std::string out = debugOf([&] { startGame(32, true); });
+    std::string out = testsupport::debugOf([&] { startGame(32, true); });
     EXPECT_GE(count(out, "\nElement found at position : 301"), 1u) << out; // N1's first picture
     EXPECT_EQ(count(out, "\nElement found at position : 501"), 0u) << out; // V1's first series
     EXPECT_EQ(count(out, "\nElement found at position : 601"), 0u) << out;
@@ -70,7 +71,7 @@ TEST_F(ComposeLinesTest, SeriesCompletionTellsOnlyOfRepeatedPictures) {
     driver.reset();
     open(kTests + "analogy/fixture");
     host("getCurrentRoundGameData", document);
-    out = debugOf([&] { startGame(33, true); });
+    out = testsupport::debugOf([&] { startGame(33, true); });
     EXPECT_GE(count(out, "\nElement found at position : 101"), 1u) << out; // Analogy tells of words too
     EXPECT_GE(count(out, "\nElement found at position : 300"), 1u) << out;
 }
