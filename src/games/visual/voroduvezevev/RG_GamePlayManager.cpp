@@ -21,7 +21,6 @@
 #include "engine/Audio.h"
 #include "engine/Platform.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -51,9 +50,6 @@ constexpr eng::Vec2 kFrameAt{320, 518}, kInstructionAt{320, 900};
 // The grid on the board: its left edge, its top edge and the margin taken off the board's width.
 constexpr float kGridLeft = 10, kGridTop = 570, kGridMargin = 20;
 constexpr float kScaleUpTo3 = 0.8f, kScaleFrom4 = 0.9f;
-// Half way through a quarter turn the board stands on a corner, half its diagonal out from the frame's centre.
-// No board is shown larger than keeps those corners this far inside the screen's sides.
-constexpr float kTurnMargin = 10;
 
 // The question's timeline.
 constexpr float kFirstLight = 0.1f, kLightStagger = 0.05f;
@@ -311,8 +307,7 @@ void RG_GamePlayManager::LoadGameData() {
     EventManager::getInstance()->startTimer();
     m_iLitAssigned = 0;
     const RG_Record& record = question().record;
-    const float turnFit = (kFrameAt.x - kTurnMargin) * 2 / (m_pBoard->contentSize().width * std::sqrt(2.0f));
-    m_pBoard->setScale(std::min(record.gridSide > 3 ? kScaleFrom4 : kScaleUpTo3, turnFit));
+    m_pBoard->setScale(record.gridSide > 3 ? kScaleFrom4 : kScaleUpTo3);
     for (size_t i = 0; i < m_vCellPositions.size(); ++i)
         m_vCells.push_back(eng::make<RG_GameObject>(m_pGameLayer, m_pCellTexture, m_fCellWidth, m_fCellHeight,
                                                     m_vCellPositions[i], static_cast<int>(i), me_eColorStartPagesPrim,
