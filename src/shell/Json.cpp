@@ -15,7 +15,7 @@ std::optional<Document> readPackaged(std::string_view name, bool firstValueOnly)
 }
 
 std::optional<int> memberNumber(std::string_view name) {
-    if (name.empty() || name.size() > 9)
+    if (name.empty() || name.size() > 9 || (name.size() > 1 && name[0] == '0'))
         return std::nullopt;
     int n = 0;
     for (char c : name) {

@@ -122,8 +122,9 @@ private:
 /// A packaged file, parsed; nothing when the file is missing or does not parse.
 std::optional<Document> readPackaged(std::string_view name, bool firstValueOnly = false);
 
-/// A member name made of digits only, one to nine of them (a segment, a difficulty, an id), as a number;
-/// nothing for any other name.
+/// The number a member name stands for (a segment, a level, a difficulty, an id): the games look members up
+/// by the number written in decimal, so only that spelling counts ("7" and "0"; not "07", "+7", " 7" or
+/// "-1"), with at most nine digits. Nothing for any other name.
 std::optional<int> memberNumber(std::string_view name);
 
 /// A value written as compact JSON.

@@ -145,7 +145,8 @@ TEST(JsonTest, OnlyMemberNamesOfOneToNineDigitsAreNumbers) {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"7", 7},
         {"0", 0},
-        {"007", 7},
+        {"007", std::nullopt},
+        {"00", std::nullopt},
         {"999999999", 999999999},
         {"", std::nullopt},
         {"1234567890", std::nullopt},

@@ -111,8 +111,8 @@ std::optional<MSQ_Content> MSQ_Content::load(std::string* failed, bool withScore
     c.flipTime = static_cast<float>(root["FlipTimeStart"].asDouble());
     c.lifeBonus = root["LifeBonus"].intList();
     for (const auto& [name, value] : root.members()) {
-        int l = 0;
-        if (!numbergrid::decimalName(name, l) || c.levels.count(l) || !value.isArray())
+        const std::optional<int> l = json::memberNumber(name);
+        if (!l || c.levels.count(*l) || !value.isArray())
             continue;
         MSQ_Level level;
         level.count = value[0].asInt();
@@ -123,7 +123,7 @@ std::optional<MSQ_Content> MSQ_Content::load(std::string* failed, bool withScore
                 ranges.emplace_back(value[j][q][0].asInt(), value[j][q][1].asInt());
             level.positions.push_back(std::move(ranges));
         }
-        c.levels[l] = std::move(level);
+        c.levels[*l] = std::move(level);
     }
     return c;
 }

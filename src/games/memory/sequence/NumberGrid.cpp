@@ -12,7 +12,6 @@
 #include "engine/Audio.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <set>
 
@@ -41,15 +40,6 @@ std::vector<eng::Vec2> cellPositions(const GridShape& shape) {
     return cells;
 }
 
-bool decimalName(const std::string& name, int& value) {
-    char* end = nullptr;
-    const long v = std::strtol(name.c_str(), &end, 10);
-    if (end == name.c_str() || *end || v < INT_MIN || v > INT_MAX || std::to_string(v) != name)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 void keepToGrid(std::vector<int>& numbers) {
     if (numbers.size() > static_cast<size_t>(kCells))
         numbers.resize(kCells);
@@ -62,10 +52,10 @@ void Layouts::load() {
         return;
     for (const auto& [name, layouts] : doc->root().members()) {
         // Of two members with the same name the first counts, as for every lookup by name.
-        int k = 0;
-        if (!decimalName(name, k) || k < 1 || k > kCells || byCount_.count(k))
+        const std::optional<int> k = json::memberNumber(name);
+        if (!k || *k < 1 || *k > kCells || byCount_.count(*k))
             continue;
-        auto& kept = byCount_[k];
+        auto& kept = byCount_[*k];
         for (size_t i = 0; i < layouts.size(); ++i) {
             const json::Value layout = layouts[i];
             std::set<int> cells;
@@ -75,7 +65,7 @@ void Layouts::load() {
                 valid = layout[j].isInt() && cell >= 1 && cell <= kCells;
                 cells.insert(cell - 1);
             }
-            if (valid && cells.size() >= static_cast<size_t>(k))
+            if (valid && cells.size() >= static_cast<size_t>(*k))
                 kept.emplace_back(cells.begin(), cells.end());
         }
     }

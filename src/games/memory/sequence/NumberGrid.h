@@ -30,10 +30,6 @@ struct GridShape {
 /// The 20 cell centres, row by row from the top left (cell number n of the layout file is entry n - 1).
 std::vector<eng::Vec2> cellPositions(const GridShape& shape);
 
-/// The number a member name stands for, when the name writes it as "%d" does ("7" or "-1"; not "07", "+7"
-/// or " 7", so that no other spelling can stand in for the member the games look up).
-bool decimalName(const std::string& name, int& value);
-
 /// Keeps at most one grid's worth of numbers: a round never has more circles than cells.
 void keepToGrid(std::vector<int>& numbers);
 

@@ -52,9 +52,8 @@ std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores)
 
     SQ_Content c;
     for (const auto& [name, value] : segments->root().members()) {
-        int s = 0;
-        if (numbergrid::decimalName(name, s) && !c.segments.count(s))
-            c.segments[s] = {value["SwitchFreq"].intList(), value["Difficulty"].intList()};
+        if (std::optional<int> s = json::memberNumber(name); s && !c.segments.count(*s))
+            c.segments[*s] = {value["SwitchFreq"].intList(), value["Difficulty"].intList()};
     }
     if (scores && scores->root().isArray())
         c.points = scores->root().intList();
@@ -63,8 +62,8 @@ std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores)
     c.gameTime = static_cast<float>(root["GameTime"][0].asInt());
     c.lifeBonus = root["LifeBonus"].intList();
     for (const auto& [name, value] : root.members()) {
-        int d = 0;
-        if (!numbergrid::decimalName(name, d) || c.sets.count(d) || !value.isArray())
+        const std::optional<int> d = json::memberNumber(name);
+        if (!d || c.sets.count(*d) || !value.isArray())
             continue;
         std::vector<SQ_Set> sets;
         for (size_t i = 0; i < value.size(); ++i) {
@@ -75,7 +74,7 @@ std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores)
             sets.push_back(std::move(s));
         }
         if (!sets.empty())
-            c.sets[d] = std::move(sets);
+            c.sets[*d] = std::move(sets);
     }
     return c;
 }

@@ -74,7 +74,7 @@ std::optional<TT_Content> TT_Content::load(std::string* failed, bool withScores)
         // A level is the member its id names as written in decimal ("12", not "012"); of two members with
         // the same name the first counts.
         std::optional<int> id = json::memberNumber(name);
-        if (!id || std::to_string(*id) != name || !value.isArray() || c.levels.count(*id))
+        if (!id || !value.isArray() || c.levels.count(*id))
             continue;
         std::vector<TT_Row>& rows = c.levels[*id];
         for (size_t i = 0; i < value.size(); ++i) {

@@ -93,7 +93,7 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
     for (const auto& [name, value] : segments->root().members()) {
         // A segment is found by its number written as "%d" writes it: "03" names none.
         std::optional<int> s = json::memberNumber(name);
-        if (!s || std::to_string(*s) != name || !value.isObject() || c.segments.count(*s))
+        if (!s || !value.isObject() || c.segments.count(*s))
             continue;
         auto& lists = c.segments[*s];
         const json::Value difficulty = value["Difficulty"];
@@ -126,7 +126,7 @@ std::optional<SM_Content> SM_Content::load(std::string* failed, bool withScore) 
             if (name.size() < 2 || name[0] != kOperations[op] || !value.isArray())
                 continue;
             std::optional<int> level = json::memberNumber(name.substr(1));
-            if (!level || std::to_string(*level) != name.substr(1) || c.pools[o].count(*level))
+            if (!level || c.pools[o].count(*level))
                 continue;
             auto& pool = c.pools[o][*level];
             for (size_t i = 0; i < value.size(); ++i)
