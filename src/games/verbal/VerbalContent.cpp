@@ -15,19 +15,11 @@ namespace {
 // The leading decimal integer of a text, as the C library reads it; 0 when there is none.
 int leadingInt(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
 
-// The number a member is named by, when the name is that number written plainly ("12", not "012" or "12a").
-std::optional<int> plainNumber(const std::string& name) {
-    if (name.empty())
-        return std::nullopt;
-    const int n = leadingInt(name);
-    return std::to_string(n) == name ? std::optional<int>(n) : std::nullopt;
-}
-
 // "V12" -> 12: a pool is named by its letter and its level written plainly.
 std::optional<int> poolLevel(const std::string& name, char letter) {
     if (name.size() < 2 || name[0] != letter)
         return std::nullopt;
-    return plainNumber(name.substr(1));
+    return json::memberNumber(name.substr(1));
 }
 
 std::vector<float> floats(const json::Value& v) {
@@ -144,7 +136,7 @@ std::optional<Content> Content::load(const Scheme& scheme, std::string* failed, 
     if (!segments || !segments->root().isObject())
         return fail(scheme.segmentFile);
     for (const auto& [name, value] : segments->root().members()) {
-        const std::optional<int> segment = plainNumber(name);
+        const std::optional<int> segment = json::memberNumber(name);
         if (!segment)
             continue;
         std::vector<Code> codes;

@@ -118,8 +118,7 @@ std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScore
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
     for (const auto& [name, value] : segments->root().members())
-        // A segment's member is named by its number as printed: "7", not "07".
-        if (std::optional<int> s = json::memberNumber(name); s && name == std::to_string(*s))
+        if (std::optional<int> s = json::memberNumber(name))
             c.segments.emplace(*s, value.stringList());
     return c;
 }

@@ -12,12 +12,6 @@ namespace quibbet::errors {
 
 namespace {
 
-// A pool or a segment is the member named by its number written plainly ("3", not "03").
-std::optional<int> plainNumber(const std::string& name) {
-    std::optional<int> n = json::memberNumber(name);
-    return n && std::to_string(*n) == name ? n : std::nullopt;
-}
-
 Errors_Item item(const json::Value& v) {
     Errors_Item it;
     if (!v.isArray() || v.size() < 4)
@@ -62,7 +56,7 @@ std::optional<Errors_Content> Errors_Content::load(std::string* failed, bool wit
     if (const json::Value& r = (*content)["Rounds"]; r.isArray() && r.size() > 0)
         c.rounds = r[0].asInt();
     for (const auto& [name, value] : content->root().members()) {
-        std::optional<int> d = plainNumber(name);
+        std::optional<int> d = json::memberNumber(name);
         if (!d || !value.isArray() || c.pools.count(*d))
             continue;
         auto& pool = c.pools[*d];
@@ -76,7 +70,7 @@ std::optional<Errors_Content> Errors_Content::load(std::string* failed, bool wit
     if (!segments || !segments->root().isObject())
         return fail(kSegmentFile);
     for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = plainNumber(name); s && value.isObject())
+        if (std::optional<int> s = json::memberNumber(name); s && value.isObject())
             c.segments.emplace(*s, value["Difficultly"].intList());
     return c;
 }
