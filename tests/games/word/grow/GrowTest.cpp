@@ -405,9 +405,9 @@ TEST(GrowDraws, TheRoundCreatorSpendsADrawOnALevelWithoutSeedsAndTheGameDoesNot)
     } cases[] = {{3, true, 4}, {3, false, 3}, {5, true, 4}, {5, false, 3}};
     for (const Case& k : cases) {
         eng::random::seed(7);
-        std::vector<uint32_t> stream;
-        for (int i = 0; i < 6; ++i)
-            stream.push_back(eng::random::next32());
+        std::vector<uint32_t> stream(6);
+        for (uint32_t& draw : stream)
+            draw = eng::random::next32();
         eng::random::seed(7);
         Grow_Round round;
         ASSERT_TRUE(round.compose(c, k.segment, k.creator));
