@@ -112,39 +112,66 @@ float Family::timeLimit(int level) const { return kit::tableAt(attemptTime, leve
 std::optional<Content> Content::load(const Scheme& scheme, std::string* failed, bool withScores) {
     Content c;
     c.scheme = &scheme;
-    auto fail = [&](const char* file) {
-        if (failed)
-            *failed = file;
-        return std::nullopt;
-    };
-    if (!readFamily(scheme.verbalFile, 'V', scheme.verbalItem, c.verbal, &c.totalRounds))
-        return fail(scheme.verbalFile);
-    if (!readFamily(scheme.pictureFile, 'N', scheme.pictureItem, c.picture, nullptr))
-        return fail(scheme.pictureFile);
-    if (withScores) {
-        auto score = json::readPackaged(scheme.scoreFile, true);
-        if (!score || !score->root().isObject())
-            return fail(scheme.scoreFile);
-        c.baseVerbal = (*score)["V"].intList();
-        c.basePicture = (*score)["N"].intList();
-        c.verbalScores = score->root().has("V");
-        c.pictureScores = score->root().has("N");
-        c.bonusVerbal = rows((*score)["VBonus"]);
-        c.bonusPicture = rows((*score)["NBonus"]);
+    for (File file : {File::Verbal, File::Picture, File::Score, File::Segment}) {
+        if (file == File::Score && !withScores)
+            continue;
+        if (!c.read(file)) {
+            if (failed)
+                *failed = c.fileName(file);
+            return std::nullopt;
+        }
     }
-    auto segments = json::readPackaged(scheme.segmentFile, true);
-    if (!segments || !segments->root().isObject())
-        return fail(scheme.segmentFile);
-    for (const auto& [name, value] : segments->root().members()) {
+    return c;
+}
+
+const char* Content::fileName(File file) const {
+    switch (file) {
+    case File::Verbal:
+        return scheme->verbalFile;
+    case File::Picture:
+        return scheme->pictureFile;
+    case File::Score:
+        return scheme->scoreFile;
+    case File::Segment:
+        break;
+    }
+    return scheme->segmentFile;
+}
+
+bool Content::read(File file) {
+    switch (file) {
+    case File::Verbal:
+        return readFamily(scheme->verbalFile, 'V', scheme->verbalItem, verbal, &totalRounds);
+    case File::Picture:
+        return readFamily(scheme->pictureFile, 'N', scheme->pictureItem, picture, nullptr);
+    case File::Score: {
+        auto score = json::readPackaged(scheme->scoreFile, true);
+        if (!score || !score->root().isObject())
+            return false;
+        baseVerbal = (*score)["V"].intList();
+        basePicture = (*score)["N"].intList();
+        verbalScores = score->root().has("V");
+        pictureScores = score->root().has("N");
+        bonusVerbal = rows((*score)["VBonus"]);
+        bonusPicture = rows((*score)["NBonus"]);
+        return true;
+    }
+    case File::Segment:
+        break;
+    }
+    auto doc = json::readPackaged(scheme->segmentFile, true);
+    if (!doc || !doc->root().isObject())
+        return false;
+    for (const auto& [name, value] : doc->root().members()) {
         const std::optional<int> segment = json::memberNumber(name);
         if (!segment)
             continue;
         std::vector<Code> codes;
         for (const std::string& code : value["Difficulty"].stringList())
             codes.push_back(Code::parse(code));
-        c.segments.emplace(*segment, std::move(codes));
+        segments.emplace(*segment, std::move(codes));
     }
-    return c;
+    return true;
 }
 
 const Family* Content::family(char type) const { return type == 'V' ? &verbal : type == 'N' ? &picture : nullptr; }

@@ -74,10 +74,17 @@ struct Content {
     std::vector<std::vector<float>> bonusVerbal, bonusPicture;
     std::map<int, std::vector<Code>> segments;
 
-    /// Reads the four files; nothing when one of them is missing or damaged, with its name in `failed`.
-    /// With `withScores` false (a round creator) the score file is not read: a round needs only the pools and
-    /// the segments.
+    /// The four files of a scheme.
+    enum class File { Verbal, Picture, Score, Segment };
+
+    /// Reads the four files (verbal, picture, score, segment); nothing when one of them is missing or damaged,
+    /// with its name in `failed`. With `withScores` false (a round creator) the score file is not read: a round
+    /// needs only the pools and the segments.
     static std::optional<Content> load(const Scheme& scheme, std::string* failed, bool withScores = true);
+    /// Reads one of the scheme's files into this content, so that a composer can take them in an order of its
+    /// own; false when the file is missing or damaged.
+    bool read(File file);
+    const char* fileName(File file) const;
 
     const Family* family(char type) const;
     const ItemLayout& layout(char type) const { return type == 'V' ? scheme->verbalItem : scheme->pictureItem; }

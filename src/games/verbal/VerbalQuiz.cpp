@@ -143,15 +143,34 @@ bool VerbalQuiz::composeFrom(const Content& content, const std::optional<Round>&
     return true;
 }
 
-void VerbalQuiz::ComposeData() {
-    std::string failed;
-    std::optional<Content> content = Content::load(*m_Rules.scheme, &failed);
-    if (!content) {
-        failComposition(failed);
-        return;
+std::optional<Content> VerbalQuiz::readInOrder(const Scheme& scheme, const Steps& steps,
+                                               const std::function<void(const Content&)>& ask) {
+    Content content;
+    content.scheme = &scheme;
+    for (Step step : steps) {
+        if (step == Step::Ask) {
+            ask(content);
+            continue;
+        }
+        const Content::File file = step == Step::Verbal    ? Content::File::Verbal
+                                   : step == Step::Picture ? Content::File::Picture
+                                   : step == Step::Score   ? Content::File::Score
+                                                           : Content::File::Segment;
+        if (!content.read(file)) {
+            failComposition(content.fileName(file));
+            return std::nullopt;
+        }
     }
-    m_Families = readFamilies(*content);
-    ParseDataTrackingJson();
+    return content;
+}
+
+void VerbalQuiz::ComposeData() {
+    std::optional<Content> content = readInOrder(*m_Rules.scheme, m_Rules.singleSteps, [this](const Content& c) {
+        m_Families = readFamilies(c);
+        ParseDataTrackingJson();
+    });
+    if (!content)
+        return;
     printSegmentLines(*content, m_iSegment, m_Rules.singleLines);
     std::optional<Round> round = singlePlayerRound(*content);
     if (!composeFrom(*content, round, m_Rules.singleLines))
@@ -164,14 +183,15 @@ void VerbalQuiz::ComposeData() {
 }
 
 void VerbalQuiz::ComposeDataForMultiplayer() {
-    std::string failed;
+    std::string text;
     std::optional<Content> content =
-        Content::load(m_Rules.multiplayerScheme ? *m_Rules.multiplayerScheme : *m_Rules.scheme, &failed);
-    if (!content) {
-        failComposition(failed);
+        readInOrder(m_Rules.multiplayerScheme ? *m_Rules.multiplayerScheme : *m_Rules.scheme, m_Rules.twoPlayerSteps,
+                    [&text](const Content&) {
+                        text =
+                            InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
+                    });
+    if (!content)
         return;
-    }
-    const std::string text = InterfaceManagerInstance::getInstance()->getInterfaceManager()->getCurrentRoundGameData();
     if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
         composeFrom(*content, Round::fromDocument(*content, *doc, m_iSegment, m_Rules.hostRoundLines),
                     m_Rules.hostRoundLines);

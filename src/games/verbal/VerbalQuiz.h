@@ -22,7 +22,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,13 @@ struct Question {
     float timeLimit = 0;
     int basePoints = 0;
 };
+
+/// A step of a composition: reading one of the four files, or asking for what the round starts from (the
+/// player's read positions, with the host's copy of them, in a single-player round; the host's round in a
+/// two-player one).
+enum class Step { Verbal, Picture, Score, Segment, Ask };
+/// Every step once, in the order a game composes; the ask needs the verbal and picture files read before it.
+using Steps = std::array<Step, 5>;
 
 /// What one game sets on the shared play.
 struct QuizRules {
@@ -69,6 +78,10 @@ struct QuizRules {
     DebugLines singleLines{.times = true, .sizes = true};
     DebugLines ownRoundLines{.segment = true, .codes = true, .sizes = true};
     DebugLines hostRoundLines{.segment = true, .codes = true, .sizes = true};
+    /// The order of a single-player and of a two-player composition; a file that is missing or damaged ends
+    /// it there, so what comes after that file is never read or asked.
+    Steps singleSteps{Step::Verbal, Step::Picture, Step::Score, Step::Ask, Step::Segment};
+    Steps twoPlayerSteps{Step::Verbal, Step::Picture, Step::Score, Step::Segment, Step::Ask};
     /// A score file without the base points of a question's type ends the composition at that question, so
     /// a round that would play it cannot be composed.
     bool scoresEndComposition = false;
@@ -180,6 +193,10 @@ private:
     void addQuestion(const Content& content, const Pick& pick);
     void showEvery(const std::vector<std::string>& options);
     bool composeFrom(const Content& content, const std::optional<Round>& round, const DebugLines& lines);
+    /// Takes the steps in order, `ask` at its place; nothing, the composition failed at the file, when a file
+    /// is missing or damaged.
+    std::optional<Content> readInOrder(const Scheme& scheme, const Steps& steps,
+                                       const std::function<void(const Content&)>& ask);
     std::vector<eng::Node*> pausedNodes() const;
 
     int m_iLastCompletionEvent = -1;

@@ -37,6 +37,11 @@ const verbal::QuizRules VO_GamePlayManager::kRules{
     .singleLines = {.times = true},
     .ownRoundLines = {},
     .hostRoundLines = {.codes = true},
+    // The score file comes first; one player reads the segments before the content, two players after it.
+    .singleSteps = {verbal::Step::Score, verbal::Step::Segment, verbal::Step::Verbal, verbal::Step::Picture,
+                    verbal::Step::Ask},
+    .twoPlayerSteps = {verbal::Step::Score, verbal::Step::Verbal, verbal::Step::Picture, verbal::Step::Segment,
+                       verbal::Step::Ask},
     .scoresEndComposition = true,
     .reloadClearsAnswer = true,
     .wordX = 320,

@@ -42,6 +42,11 @@ const verbal::QuizRules SC_GamePlayManager::kRules{
     .singleLines = {.segment = true, .codes = true, .times = true},
     .ownRoundLines = {.segment = true, .codes = true, .verbalRejects = false},
     .hostRoundLines = {.segment = true, .codes = true, .verbalRejects = false},
+    // The score and segment files come first; a two-player round asks the host before its series and pictures.
+    .singleSteps = {verbal::Step::Score, verbal::Step::Segment, verbal::Step::Verbal, verbal::Step::Picture,
+                    verbal::Step::Ask},
+    .twoPlayerSteps = {verbal::Step::Score, verbal::Step::Segment, verbal::Step::Ask, verbal::Step::Verbal,
+                       verbal::Step::Picture},
     .answerLine = "\n ANSWER IS RIGHT \n",
     .reloadClearsAnswer = true,
     .wordX = 320,
