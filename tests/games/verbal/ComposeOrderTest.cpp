@@ -31,7 +31,8 @@ struct OrderCase {
 class ComposeOrderTest : public GameTest {};
 
 TEST_F(ComposeOrderTest, EachCompositionReadsItsFilesAndAsksTheHostInItsOwnOrder) {
-    const std::string an = "Jsons/VerbalAnology/", sc = "Jsons/SeriesCompletion/", vo = "Jsons/VerbalOddOneOut/";
+    const std::string an = "Jsons/VerbalAnology/", sc = "Jsons/SeriesCompletion/", vo = "Jsons/VerbalOddOneOut/",
+                      wc = "Jsons/WordClass/";
     const std::vector<OrderCase> cases{
         {"analogy, one player",
          33,
@@ -69,6 +70,18 @@ TEST_F(ComposeOrderTest, EachCompositionReadsItsFilesAndAsksTheHostInItsOwnOrder
          true,
          {vo + "Score.json", vo + "VO_content.json", vo + "VO_Ncontent.json", vo + "Segment.json"},
          4},
+        {"errors, one player",
+         5,
+         "errors/fixture",
+         false,
+         {wc + "WC_Scores.json", wc + "WC_Content.json", wc + "WC_Segment.json"},
+         2},
+        {"errors, two players",
+         5,
+         "errors/fixture",
+         true,
+         {wc + "WC_Scores.json", wc + "WC_Segment.json", wc + "WC_Content.json"},
+         1},
     };
     const std::filesystem::path broken =
         std::filesystem::temp_directory_path() / ("qb-verbal-order-" + std::to_string(::getpid()));

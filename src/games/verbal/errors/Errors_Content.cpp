@@ -29,50 +29,69 @@ Errors_Item item(const json::Value& v) {
 
 std::optional<Errors_Content> Errors_Content::load(std::string* failed, bool withScores) {
     Errors_Content c;
-    auto fail = [&](const char* file) {
-        if (failed)
-            *failed = file;
-        return std::nullopt;
-    };
-
-    if (withScores) {
-        auto scores = json::readPackaged(kScoreFile, true);
-        if (!scores || !scores->root().isObject())
-            return fail(kScoreFile);
-        c.points = (*scores)["Score"].intList();
-        const json::Value& bonus = (*scores)["Bonus"];
-        for (size_t i = 0; bonus.isArray() && i < bonus.size(); ++i)
-            c.bonus.push_back(static_cast<float>(bonus[i].asDouble()));
-    }
-
-    auto content = json::readPackaged(kContentFile, true);
-    if (!content || !content->root().isObject())
-        return fail(kContentFile);
-    const std::vector<int> totals = (*content)["TotalQuestions"].intList();
-    if ((*content)["TotalDifficulties"].isInt())
-        c.difficulties = std::max(0, (*content)["TotalDifficulties"].asInt());
-    if (const json::Value& t = (*content)["AttemptTime"]; t.isArray() && t.size() > 0)
-        c.attemptTime = static_cast<float>(t[0].asInt());
-    if (const json::Value& r = (*content)["Rounds"]; r.isArray() && r.size() > 0)
-        c.rounds = r[0].asInt();
-    for (const auto& [name, value] : content->root().members()) {
-        std::optional<int> d = json::memberNumber(name);
-        if (!d || !value.isArray() || c.pools.count(*d))
+    for (File file : {File::Score, File::Content, File::Segment}) {
+        if (file == File::Score && !withScores)
             continue;
-        auto& pool = c.pools[*d];
-        for (size_t i = 0; i < value.size(); ++i)
-            pool.push_back(item(value[i]));
+        if (!c.read(file)) {
+            if (failed)
+                *failed = fileName(file);
+            return std::nullopt;
+        }
     }
-    for (int d = 1; d <= c.difficulties; ++d)
-        c.poolSizes.push_back(c.pools.count(d) ? static_cast<int>(c.pools[d].size()) : kit::tableAt(totals, d - 1));
-
-    auto segments = json::readPackaged(kSegmentFile, true);
-    if (!segments || !segments->root().isObject())
-        return fail(kSegmentFile);
-    for (const auto& [name, value] : segments->root().members())
-        if (std::optional<int> s = json::memberNumber(name); s && value.isObject())
-            c.segments.emplace(*s, value["Difficultly"].intList());
     return c;
+}
+
+const char* Errors_Content::fileName(File file) {
+    switch (file) {
+    case File::Score:
+        return kScoreFile;
+    case File::Content:
+        return kContentFile;
+    case File::Segment:
+        break;
+    }
+    return kSegmentFile;
+}
+
+bool Errors_Content::read(File file) {
+    auto doc = json::readPackaged(fileName(file), true);
+    if (!doc || !doc->root().isObject())
+        return false;
+    switch (file) {
+    case File::Score: {
+        points = (*doc)["Score"].intList();
+        const json::Value& row = (*doc)["Bonus"];
+        for (size_t i = 0; row.isArray() && i < row.size(); ++i)
+            bonus.push_back(static_cast<float>(row[i].asDouble()));
+        return true;
+    }
+    case File::Content: {
+        const std::vector<int> totals = (*doc)["TotalQuestions"].intList();
+        if ((*doc)["TotalDifficulties"].isInt())
+            difficulties = std::max(0, (*doc)["TotalDifficulties"].asInt());
+        if (const json::Value& t = (*doc)["AttemptTime"]; t.isArray() && t.size() > 0)
+            attemptTime = static_cast<float>(t[0].asInt());
+        if (const json::Value& r = (*doc)["Rounds"]; r.isArray() && r.size() > 0)
+            rounds = r[0].asInt();
+        for (const auto& [name, value] : doc->root().members()) {
+            std::optional<int> d = json::memberNumber(name);
+            if (!d || !value.isArray() || pools.count(*d))
+                continue;
+            auto& pool = pools[*d];
+            for (size_t i = 0; i < value.size(); ++i)
+                pool.push_back(item(value[i]));
+        }
+        for (int d = 1; d <= difficulties; ++d)
+            poolSizes.push_back(pools.count(d) ? static_cast<int>(pools[d].size()) : kit::tableAt(totals, d - 1));
+        return true;
+    }
+    case File::Segment:
+        break;
+    }
+    for (const auto& [name, value] : doc->root().members())
+        if (std::optional<int> s = json::memberNumber(name); s && value.isObject())
+            segments.emplace(*s, value["Difficultly"].intList());
+    return true;
 }
 
 const std::vector<Errors_Item>* Errors_Content::pool(int difficulty) const {

@@ -35,9 +35,15 @@ struct Errors_Content {
     std::vector<int> poolSizes;
     std::map<int, std::vector<int>> segments; ///< the round difficulties of each segment
 
-    /// Reads the three files; nothing when one of them is missing or damaged, with its name in `failed`.
-    /// With `withScores` false (the round creator) the score file is not read.
+    enum class File { Score, Content, Segment };
+
+    /// Reads the three files (score, content, segment); nothing when one of them is missing or damaged, with its
+    /// name in `failed`. With `withScores` false (the round creator) the score file is not read.
     static std::optional<Errors_Content> load(std::string* failed, bool withScores = true);
+    /// Reads one of the files into this content, so that a composer can take them in an order of its own;
+    /// false when it is missing or damaged.
+    bool read(File file);
+    static const char* fileName(File file);
 
     /// The pool of a difficulty when it is present and not empty.
     const std::vector<Errors_Item>* pool(int difficulty) const;

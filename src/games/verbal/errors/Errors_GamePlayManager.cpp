@@ -114,33 +114,40 @@ bool Errors_GamePlayManager::composeFrom(const Errors_Content& content, const st
     return true;
 }
 
+bool Errors_GamePlayManager::readFile(Errors_Content& content, Errors_Content::File file) {
+    if (content.read(file))
+        return true;
+    failComposition(Errors_Content::fileName(file));
+    return false;
+}
+
 void Errors_GamePlayManager::composeData() {
-    std::string failed;
-    std::optional<Errors_Content> content = Errors_Content::load(&failed);
-    if (!content) {
-        failComposition(failed);
+    // The read positions, with the host's copy, are taken once the pools are known and before the segments.
+    Errors_Content content;
+    if (!readFile(content, Errors_Content::File::Score) || !readFile(content, Errors_Content::File::Content))
         return;
-    }
-    m_ReadPositions = progress::ReadPositions::read(progress::Document::Rizero, me_eiGame, {readFamily(*content)});
-    composeFrom(*content, Errors_Round::fromReadPositions(*content, m_iSegment, *m_ReadPositions));
+    m_ReadPositions = progress::ReadPositions::read(progress::Document::Rizero, me_eiGame, {readFamily(content)});
+    if (!readFile(content, Errors_Content::File::Segment))
+        return;
+    composeFrom(content, Errors_Round::fromReadPositions(content, m_iSegment, *m_ReadPositions));
 }
 
 void Errors_GamePlayManager::composeDataForMultiPlayer() {
-    std::string failed;
-    std::optional<Errors_Content> content = Errors_Content::load(&failed);
-    if (!content) {
-        failComposition(failed);
+    // The host is asked for its round once the scores have read, before the segments and the content.
+    Errors_Content content;
+    if (!readFile(content, Errors_Content::File::Score))
         return;
-    }
     InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
     const std::string text = host->getCurrentRoundGameData();
+    if (!readFile(content, Errors_Content::File::Segment) || !readFile(content, Errors_Content::File::Content))
+        return;
     if (std::optional<kit::RoundDocument> doc = kit::RoundDocument::read(text)) {
-        composeFrom(*content, Errors_Round::fromDocument(*content, *doc, m_iSegment));
+        composeFrom(content, Errors_Round::fromDocument(content, *doc, m_iSegment));
         return;
     }
     // This player composes; a text that could not be read is not answered with a round of our own.
-    std::optional<Errors_Round> round = Errors_Round::atRandom(*content, m_iSegment);
-    if (composeFrom(*content, round) && text.empty()) {
+    std::optional<Errors_Round> round = Errors_Round::atRandom(content, m_iSegment);
+    if (composeFrom(content, round) && text.empty()) {
         me_estrCurrentMulData = round->document();
         host->setCurrentRoundGameData(me_estrCurrentMulData);
     }

@@ -93,6 +93,8 @@ public:
 
 private:
     bool composeFrom(const Errors_Content& content, const std::optional<Errors_Round>& round);
+    /// Reads one more file; when it is missing or damaged, the composition fails there.
+    bool readFile(Errors_Content& content, Errors_Content::File file);
     std::vector<eng::Node*> pausedNodes() const;
 
     Errors_GameLayer* m_pGameLayer;
