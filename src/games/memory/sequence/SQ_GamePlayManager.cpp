@@ -113,7 +113,8 @@ void SQ_GamePlayManager::composeDataForMultiPlayer() {
     InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
     const std::string text = host->getCurrentRoundGameData();
     std::string failed;
-    std::optional<SQ_Content> content = SQ_Content::load(&failed);
+    // Here the score file is read before the segment file.
+    std::optional<SQ_Content> content = SQ_Content::load(&failed, true, true);
     if (!content) {
         failComposition(failed);
         return;

@@ -32,19 +32,21 @@ std::vector<int> drawNumbers(const SQ_Set& set, bool shuffled) {
 
 } // namespace
 
-std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores) {
+std::optional<SQ_Content> SQ_Content::load(std::string* failed, bool withScores, bool scoresFirst) {
     auto fail = [&](const char* file) {
         if (failed)
             *failed = file;
         return std::nullopt;
     };
+    std::optional<json::Document> scores;
+    if (scoresFirst && withScores && !(scores = json::readPackaged(kScoreFile)))
+        return fail(kScoreFile);
     // A file that parses but holds no object only lacks its members: a segment without a member composes
     // no rounds (the game then names the file it needs; the round creator still answers).
     std::optional<json::Document> segments = json::readPackaged(kSegmentFile);
     if (!segments)
         return fail(kSegmentFile);
-    std::optional<json::Document> scores;
-    if (withScores && !(scores = json::readPackaged(kScoreFile)))
+    if (!scoresFirst && withScores && !(scores = json::readPackaged(kScoreFile)))
         return fail(kScoreFile);
     std::optional<json::Document> content = json::readPackaged(kContentFile);
     if (!content)

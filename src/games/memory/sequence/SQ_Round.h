@@ -40,8 +40,9 @@ struct SQ_Content {
     std::map<int, std::vector<SQ_Set>> sets; ///< by difficulty; only non-empty lists
 
     /// Reads the three files (with `withScores` false, the score file is not read); nothing when one is
-    /// missing or damaged, with its name in `failed`.
-    static std::optional<SQ_Content> load(std::string* failed, bool withScores = true);
+    /// missing or damaged, with its name in `failed`. The segment file is read first, or, with `scoresFirst`
+    /// (the two-player game), after the score file; the content file comes last.
+    static std::optional<SQ_Content> load(std::string* failed, bool withScores = true, bool scoresFirst = false);
     const SQ_Segment* segment(int s) const;
 };
 

@@ -55,7 +55,8 @@ double StrToDbl(const std::string& text) {
     return d;
 }
 
-std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScores) {
+std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScores,
+                                             const std::function<void(const CON_Content&)>& beforeSegments) {
     auto fail = [&](const char* file) {
         if (failed)
             *failed = file;
@@ -113,6 +114,8 @@ std::optional<CON_Content> CON_Content::load(std::string* failed, bool withScore
         const json::Value table = (*score)[type.code];
         c.scores[type.code] = {table[0].intList(), table[1].intList()};
     }
+    if (beforeSegments)
+        beforeSegments(c);
 
     const auto segments = json::readPackaged(kSegmentFile, true);
     if (!segments || !segments->root().isObject())

@@ -5,6 +5,7 @@
 /// and level (the score file). A round key is a type code of one character followed by a level number.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,7 +54,10 @@ struct CON_Content {
 
     /// The three files; nothing when one is missing or damaged (its name in `failed`). Without `withScores`
     /// the score file is not read (the round creator needs only the questions and the segments).
-    static std::optional<CON_Content> load(std::string* failed, bool withScores = true);
+    /// `beforeSegments` runs once the score and game data files have read, with what they hold, and before
+    /// the segment file is read (the game reads the progress, or asks the host for its round, there).
+    static std::optional<CON_Content> load(std::string* failed, bool withScores = true,
+                                           const std::function<void(const CON_Content&)>& beforeSegments = {});
 
     /// The type's place in the list; -1 when no type has the code.
     int typeIndex(const std::string& code) const;

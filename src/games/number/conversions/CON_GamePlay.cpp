@@ -95,15 +95,17 @@ CON_Order CON_GamePlay::shuffleOrder() {
 
 void CON_GamePlay::composeData() {
     std::string failed;
-    m_Content = CON_Content::load(&failed);
-    if (!m_Content) {
+    std::optional<progress::ReadPositions> positions;
+    // The progress and the host's copy of it are read once the game data has read, before the segments.
+    m_Content = CON_Content::load(&failed, true, [&positions](const CON_Content& c) { positions = readProgress(c); });
+    if (!m_Content || !positions) {
         failComposition(failed);
         return;
     }
     takeTables(*this, *m_Content);
     for (const CON_Type& t : m_Content->types)
         m_vecTotalQuestions.push_back(t.poolSizes);
-    m_Progress = readProgress(*m_Content);
+    m_Progress = std::move(*positions);
     std::optional<std::vector<CON_RoundData>> rounds =
         singlePlayerRounds(*m_Content, m_iSegment, *m_Progress, shuffleOrder());
     if (!rounds || rounds->empty()) {
@@ -114,15 +116,16 @@ void CON_GamePlay::composeData() {
 }
 
 void CON_GamePlay::composeDataMultiPlayer() {
-    std::string failed;
-    m_Content = CON_Content::load(&failed);
+    InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
+    std::string failed, text;
+    // The host's round is asked for once the game data has read, before the segments.
+    m_Content =
+        CON_Content::load(&failed, true, [host, &text](const CON_Content&) { text = host->getCurrentRoundGameData(); });
     if (!m_Content) {
         failComposition(failed);
         return;
     }
     takeTables(*this, *m_Content);
-    InterfaceManager* host = InterfaceManagerInstance::getInstance()->getInterfaceManager();
-    const std::string text = host->getCurrentRoundGameData();
     std::optional<std::vector<CON_RoundData>> rounds;
     if (!text.empty() && !kit::RoundDocument::unusable(text))
         rounds = documentRounds(*m_Content, m_iSegment, text, shuffleOrder());

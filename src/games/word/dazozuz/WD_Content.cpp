@@ -60,12 +60,20 @@ std::vector<WD_Question> questionList(const json::Value& entry) {
 
 } // namespace
 
-std::optional<WD_Content> WD_Content::load(std::string* failed, bool withScores) {
+std::optional<WD_Content> WD_Content::load(std::string* failed, bool withScores, bool segmentsSecond) {
     WD_Content c;
     auto fail = [&](const char* file) {
         if (failed)
             *failed = file;
         return std::nullopt;
+    };
+    auto readSegments = [&c] {
+        auto segments = json::readPackaged(kSegmentFile, true);
+        if (!segments || !segments->root().isArray())
+            return false;
+        for (size_t s = 0; s < segments->root().size(); ++s)
+            c.segments.push_back(questionList(segments->root()[s]));
+        return true;
     };
 
     if (withScores) {
@@ -78,6 +86,8 @@ std::optional<WD_Content> WD_Content::load(std::string* failed, bool withScores)
         c.synonymPoints = (*score)["SynonymsScore"].intList();
         c.antonymPoints = (*score)["AntonymsScore"].intList();
     }
+    if (segmentsSecond && !readSegments())
+        return fail(kSegmentFile);
 
     auto synonyms = json::readPackaged(kSynonymFile, true);
     if (!synonyms || !synonyms->root().isObject())
@@ -89,11 +99,8 @@ std::optional<WD_Content> WD_Content::load(std::string* failed, bool withScores)
         return fail(kAntonymFile);
     readPools(*antonyms, "ANTONYM", "A", c.antonyms, c.antonymCounts);
 
-    auto segments = json::readPackaged(kSegmentFile, true);
-    if (!segments || !segments->root().isArray())
+    if (!segmentsSecond && !readSegments())
         return fail(kSegmentFile);
-    for (size_t s = 0; s < segments->root().size(); ++s)
-        c.segments.push_back(questionList(segments->root()[s]));
     return c;
 }
 

@@ -45,8 +45,9 @@ struct WD_Content {
     std::vector<std::vector<WD_Question>> segments;
 
     /// Reads the files; nothing when one of them is missing or damaged, with its name in `failed`. With
-    /// `withScores` false (the round creator) the score file is not read.
-    static std::optional<WD_Content> load(std::string* failed, bool withScores = true);
+    /// `withScores` false (the round creator) the score file is not read. The segment file is read after
+    /// the pools, or, with `segmentsSecond` (the one-player game), right after the score file.
+    static std::optional<WD_Content> load(std::string* failed, bool withScores = true, bool segmentsSecond = false);
 
     /// The pool a question draws from, when it is there and not empty.
     const std::vector<WD_Item>* pool(const WD_Question& q) const;

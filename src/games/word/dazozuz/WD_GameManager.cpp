@@ -140,7 +140,8 @@ bool WD_GameManager::composeFrom(const WD_Content& content, const std::optional<
 
 void WD_GameManager::composeData() {
     std::string failed;
-    std::optional<WD_Content> content = WD_Content::load(&failed);
+    // The one-player game reads its segments right after the scores, before the pools.
+    std::optional<WD_Content> content = WD_Content::load(&failed, true, true);
     if (!content) {
         failComposition(failed);
         return;

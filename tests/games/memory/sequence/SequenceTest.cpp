@@ -11,6 +11,7 @@
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/support/TestSupport.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
@@ -361,6 +362,41 @@ TEST_F(SequenceTest, OnTheShippedContentAGoodGameScoresAndAPoorOneEndsWithNothin
 }
 
 TEST_F(SequenceTest, ADamagedFileLeavesForHome) { expectDamagedFileLeavesHome(kSequenceFixture, kContentFile, 6); }
+
+// One player reads the segments, the scores and the content in that order; two players ask the host first and
+// then read the scores before the segments. With two files damaged, the first of them read ends the game.
+TEST_F(SequenceTest, TheFilesAreReadInTheirOrderForEachMode) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool multiplayer;
+        const char* named;
+    };
+    const std::vector<Case> cases{{kScoreFile, kSegmentFile, false, kSegmentFile},
+                                  {kScoreFile, kSegmentFile, true, kScoreFile},
+                                  {kScoreFile, kContentFile, false, kScoreFile},
+                                  {kSegmentFile, kContentFile, true, kSegmentFile}};
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-sq-order-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " and " + c.second + (c.multiplayer ? ", two players" : ", one player"));
+        std::filesystem::remove_all(broken);
+        std::filesystem::copy(kSequenceFixture, broken, std::filesystem::copy_options::recursive);
+        for (const char* file : {c.first, c.second})
+            eng::files::writeAtomic((broken / file).string(), "{");
+        log.clear();
+        open(broken.string());
+        const std::string errors = testsupport::stderrOf([&] {
+            startGame(6, c.multiplayer);
+            seconds(1);
+        });
+        EXPECT_NE(errors.find(std::string("no round can be composed: ") + c.named), std::string::npos) << errors;
+        EXPECT_EQ(calls("getCurrentRoundGameData").size(), c.multiplayer ? 1u : 0u);
+        EXPECT_EQ(calls("gotoHome").size(), 1u);
+        EXPECT_TRUE(calls("onGameOver").empty());
+        driver.reset();
+    }
+    std::filesystem::remove_all(broken);
+}
 
 /// What a round document fixes: each round's direction and numbers in circle order.
 std::string sequenceQuestions() {

@@ -491,6 +491,39 @@ TEST_F(ConversionsTest, ADamagedScoreFileLeavesForHome) {
     expectDamagedFileLeavesHome(kConversionsFixture, "Jsons/Conversions/Score.json", 9);
 }
 
+// The host is asked for its copy of the progress, or for its round, once the score and game data files have
+// read and before the segments: a damaged score or game data file leaves it unasked, a damaged segment file
+// does not.
+TEST_F(ConversionsTest, TheHostIsAskedOnceTheGameDataHasRead) {
+    struct Case {
+        const char* file;
+        bool multiplayer;
+        size_t asked;
+    };
+    const std::vector<Case> cases{
+        {"Jsons/Conversions/Score.json", false, 0},    {"Jsons/Conversions/Game_Data.json", false, 0},
+        {"Jsons/Conversions/Segment.json", false, 1},  {"Jsons/Conversions/Score.json", true, 0},
+        {"Jsons/Conversions/Game_Data.json", true, 0}, {"Jsons/Conversions/Segment.json", true, 1}};
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-con-order-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.multiplayer ? " two players" : " one player"));
+        std::filesystem::remove_all(broken);
+        std::filesystem::copy(kConversionsFixture, broken, std::filesystem::copy_options::recursive);
+        eng::files::writeAtomic((broken / c.file).string(), "{");
+        log.clear();
+        open(broken.string());
+        setting("IS_CONVERSION_FIRSTLAUNCH", true);
+        startGame(9, c.multiplayer);
+        seconds(1);
+        EXPECT_EQ(calls(c.multiplayer ? "getCurrentRoundGameData" : "getUserTrackingData").size(), c.asked);
+        EXPECT_EQ(calls("gotoHome").size(), 1u);
+        EXPECT_TRUE(calls("onGameOver").empty());
+        EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+        driver.reset();
+    }
+    std::filesystem::remove_all(broken);
+}
+
 // The rounds of a game as both players must have them: keys and questions (the order of the quantities is
 // each device's own).
 std::string conversionsQuestions() {

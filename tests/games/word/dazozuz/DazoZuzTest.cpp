@@ -9,6 +9,7 @@
 #include "games/word/dazozuz/WD_Round.h"
 
 #include "engine/Files.h"
+#include "engine/support/TestSupport.h"
 #include "shell/Globals.h"
 
 #include <unistd.h>
@@ -235,6 +236,42 @@ TEST_F(DazoZuzTest, ADamagedFileLeavesForHomeWithNoScore) {
     expectDamagedFileLeavesHome(kDazoZuzFixture, "Jsons/DazoZuz/Segment.json", 3);
     const auto names = eventNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "game_started"), 0);
+}
+
+// One player reads the segments right after the scores and before the pools; two players read them after
+// the pools. With a pool file and the segment file damaged, the first of them read ends the game.
+TEST_F(DazoZuzTest, TheSegmentsAreReadInTheirPlaceForEachMode) {
+    struct Case {
+        const char* pools;
+        bool multiplayer;
+        const char* named;
+    };
+    const std::vector<Case> cases{{kSynonymFile, false, kSegmentFile},
+                                  {kSynonymFile, true, kSynonymFile},
+                                  {kAntonymFile, false, kSegmentFile},
+                                  {kAntonymFile, true, kAntonymFile}};
+    const auto broken = std::filesystem::temp_directory_path() / ("qb-dazozuz-order-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pools) + (c.multiplayer ? ", two players" : ", one player"));
+        std::filesystem::remove_all(broken);
+        std::filesystem::copy(kDazoZuzFixture, broken, std::filesystem::copy_options::recursive);
+        for (const char* file : {c.pools, kSegmentFile})
+            eng::files::writeAtomic((broken / file).string(), "[");
+        log.clear();
+        open(broken.string());
+        const std::string errors = testsupport::stderrOf([&] {
+            startGame(3, c.multiplayer);
+            seconds(1);
+        });
+        EXPECT_NE(errors.find(std::string("no round can be composed: ") + c.named), std::string::npos) << errors;
+        // The host's copy of the progress is asked for only after every file; its round before any.
+        EXPECT_TRUE(calls("getUserTrackingData").empty());
+        EXPECT_EQ(calls("getCurrentRoundGameData").size(), c.multiplayer ? 1u : 0u);
+        EXPECT_EQ(calls("gotoHome").size(), 1u);
+        EXPECT_TRUE(calls("setCurrentRoundGameData").empty());
+        driver.reset();
+    }
+    std::filesystem::remove_all(broken);
 }
 
 TEST_F(DazoZuzTest, TheHostsRoundIsPlayedAndABadPositionIsDrawnAfresh) {
