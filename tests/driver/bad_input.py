@@ -312,8 +312,10 @@ class Suite:
         saved = os.path.join(data, "commands.jsonl")
         with open(saved, "wb") as f:
             f.write(b"".join(encode(line) + b"\n" for line in result.lines))
+        with open(os.path.join(data, "stderr.txt"), "w", encoding="utf-8") as f:
+            f.write(result.err)
         self.failed.append(name)
-        print(f"FAIL seed {seed} {name}: {why}\n  data and commands in {data}")
+        print(f"FAIL seed {seed} {name}: {why}\n  data, commands and the whole standard error in {data}")
         print("  " + result.err[-1500:].replace("\n", "\n  "))
 
     def rnd(self, *parts):
