@@ -19,7 +19,8 @@ void reportMissing(std::string_view what);
 /// A problem worth one line on standard error (damaged file, unwritable folder).
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-/// What the engine did that a host might want to see; the driver logs these.
+/// What the engine did that a host might want to see; the driver logs these. It may be told from any thread
+/// (a file found missing by a read that runs ahead of the game, on a thread of its own).
 class Trace {
 public:
     virtual ~Trace() = default;

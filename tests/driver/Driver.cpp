@@ -25,6 +25,8 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 namespace quibbet::drive {
 
@@ -39,8 +41,11 @@ Driver* current() { return gCurrent; }
 
 struct Driver::Impl {
     Options options;
-    std::vector<std::string> log; // JSON objects, already written
-    uint64_t wallSteps = 0;       // steps of the wall clock (moves in the background too)
+    // JSON objects, already written. The engine may report from other threads (a file missing from a read
+    // that runs ahead of the game), so the log is only touched under its lock.
+    std::mutex logMutex;
+    std::vector<std::string> log;
+    uint64_t wallSteps = 0; // steps of the wall clock (moves in the background too)
     bool background = false;
     bool launched = false;
     std::unique_ptr<eng::Window> window;
@@ -48,7 +53,14 @@ struct Driver::Impl {
     std::unique_ptr<DriverInterfaceManager> host;
 
     int64_t frame() const { return int64_t(eng::Director::get().steps()); }
-    void add(const std::string& entry) { log.push_back(entry); }
+    void add(std::string entry) {
+        std::lock_guard lock(logMutex);
+        log.push_back(std::move(entry));
+    }
+    std::vector<std::string> takeLog() {
+        std::lock_guard lock(logMutex);
+        return std::exchange(log, {});
+    }
 };
 
 Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
@@ -437,9 +449,9 @@ std::string Driver::handle(const std::string& line) {
 
     // The reply: frame, log, the command's own members, and an error when there was one.
     std::string reply = "{\"frame\":" + std::to_string(im.frame()) + ",\"log\":[";
-    for (size_t i = 0; i < im.log.size(); ++i)
-        reply += (i ? "," : "") + im.log[i];
-    im.log.clear();
+    const std::vector<std::string> log = im.takeLog();
+    for (size_t i = 0; i < log.size(); ++i)
+        reply += (i ? "," : "") + log[i];
     reply += "]";
     std::string members = extra.GetString();
     if (members.size() > 2)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,30 @@ TEST_F(DriverTest, FramesAdvanceAndEveryReplyCarriesFrameAndLog) {
     r = send(R"({"do":"frames","count":60})");
     EXPECT_EQ(r["frame"].GetInt(), 60);
     EXPECT_FALSE(r.HasMember("error"));
+}
+
+// Files read ahead of a game on a thread of their own report what is missing from there, while the game goes on.
+TEST_F(DriverTest, ReportsFromOtherThreadsAllReachTheLog) {
+    send(R"({"do":"launch"})");
+    constexpr int kThreads = 4, kEach = 2000;
+    std::vector<std::thread> threads;
+    threads.reserve(kThreads);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([this, t] {
+            for (int i = 0; i < kEach; ++i)
+                driver->missing("Jsons/Ahead/" + std::to_string(t) + "-" + std::to_string(i) + ".json");
+        });
+    int seen = 0;
+    auto count = [&seen](const rapidjson::Document& r) {
+        for (const auto& e : r["log"].GetArray())
+            seen += e.HasMember("missing") ? 1 : 0;
+    };
+    for (int i = 0; i < 200; ++i)
+        count(send(R"({"do":"frames","count":1})"));
+    for (auto& t : threads)
+        t.join();
+    count(send(R"({"do":"look"})"));
+    EXPECT_EQ(seen, kThreads * kEach);
 }
 
 TEST_F(DriverTest, BackgroundStopsStepsButNotTheWallClock) {
