@@ -7,8 +7,10 @@
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
+#include "engine/Files.h"
 #include "engine/Platform.h"
 
+#include <algorithm>
 #include <set>
 
 namespace quibbet::tilerecall {
@@ -178,14 +180,50 @@ progress::ReadPositions::Family readFamily(const TR_Content& content) {
 }
 
 bool createMultiplayerDataForTileRecall(int, const std::string&) {
-    std::string failed;
-    std::optional<TR_Content> content = TR_Content::load(&failed);
-    std::optional<TR_Round> round = content ? TR_Round::atRandom(*content, &failed) : std::nullopt;
-    if (!round) {
-        eng::warn("no round can be composed: %s is missing or damaged", failed.c_str());
+    // The host's request reads only what the round document names: the sets (each set's difficulties), the
+    // pools (each item's id and how many boards it has) and a score file that must parse. Whether the
+    // boards can be played is the game's own check when it plays the round.
+    std::optional<json::Document> setsFile = json::readPackaged(kSetsFile, true);
+    if (!setsFile)
+        return false;
+    const json::Value sets = setsFile->root();
+    if (!sets.isArray() || sets.size() == 0)
+        return false;
+    const int s = kit::drawPosition(static_cast<int>(sets.size()));
+    eng::debugLog("\n Rand_Value ->%d\n", s);
+    std::vector<int> difficulties;
+    const json::Value set = sets[static_cast<size_t>(s)];
+    for (size_t e = 1; e < set.size() && set.isArray(); ++e)
+        for (int d : set[e].intList())
+            difficulties.push_back(d);
+
+    std::optional<json::Document> content = json::readPackaged(kContentFile, true);
+    if (!content) {
+        eng::debugLog(" EXCLUSION DATA===  %s\n", eng::files::readPackaged(kContentFile).value_or("").c_str());
         return false;
     }
-    me_estrCurrentMulData = round->document();
+    if (!json::readPackaged(kScoreFile, true))
+        return false;
+
+    std::set<int> used; // every item id the round has taken, whatever its difficulty
+    std::vector<int> items, boards;
+    for (int d : difficulties) {
+        // A difficulty without a pool, or an item that is no list, has only position 0 to give.
+        const json::Value pool = content->root()[std::to_string(d)];
+        const int n = pool.isArray() ? static_cast<int>(pool.size()) : 0;
+        auto id = [&](int i) { return pool[i][0][0].asInt(); };
+        const int i = std::max(0, kit::drawUntaken(n, [&](int q) { return used.count(id(q)) > 0; }));
+        if (n > 0)
+            used.insert(id(i));
+        items.push_back(i);
+        const json::Value item = pool[i];
+        boards.push_back(kit::drawPosition(item.isArray() ? static_cast<int>(item.size()) : 0));
+    }
+    json::ObjectBuilder b;
+    b.intArray("SetID", {s});
+    b.intArray("C_IN", items);
+    b.intArray("C_ID", boards);
+    me_estrCurrentMulData = b.text();
     return true;
 }
 

@@ -2,8 +2,8 @@
 /// Choosing a Daza Rarozo round: a set of the sets file gives the difficulty of each level; each level then
 /// takes an item of its difficulty's pool and one of that item's boards. A single-player round continues
 /// each pool at the player's read positions; a two-player round follows a round document or is drawn at
-/// random, never taking an item twice in one round while the pools have others left. The game's two-player
-/// composer and the host's round creator both draw through here.
+/// random, never taking an item twice in one round while the pools have others left. The host's round
+/// creator draws by the same rule from the packaged files alone, without the game's checks of what it plays.
 
 #include "games/memory/tilerecall/TR_Content.h"
 
@@ -51,7 +51,9 @@ struct TR_Round {
 /// The progress document's one family of pools for this content.
 progress::ReadPositions::Family readFamily(const TR_Content& content);
 
-/// The host's request for a two-player round of Daza Rarozo: composes one into me_estrCurrentMulData.
+/// The host's request for a two-player round of Daza Rarozo: draws a set, then an item not yet taken and one
+/// of its boards for each of the set's difficulties, into me_estrCurrentMulData. It reads the sets, content
+/// and score files in that order and stops, writing nothing, only when one of them does not parse.
 bool createMultiplayerDataForTileRecall(int game, const std::string& text);
 
 } // namespace quibbet::tilerecall

@@ -7,6 +7,7 @@
 #include "games/memory/tilerecall/TR_GameScene.h"
 
 #include "engine/Files.h"
+#include "engine/support/TestSupport.h"
 #include "shell/Globals.h"
 #include "shell/Json.h"
 
@@ -340,6 +341,71 @@ TEST_F(TileRecallTest, TheCreatorsDrawEndsOnASmallPool) {
         EXPECT_NE(items[0], items[3]); // pool 1, levels 1 and 4
         EXPECT_NE(items[2], items[4]); // pool 3, levels 3 and 5; level 6 repeats one of them
     }
+}
+
+// The host's creator reads only the sets, each pool's item ids and board counts, and a score file that parses:
+// content without lives or display times, and a score file of nothing, still give a round.
+TEST_F(TileRecallTest, TheRoundCreatorNeedsOnlyTheSetsThePoolsAndAScoreFileThatParses) {
+    const auto copy = std::filesystem::temp_directory_path() / ("qb-tr-creator-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy / "Jsons/TileRecall");
+    auto write = [&](const char* file, const std::string& text) {
+        eng::files::writeAtomic((copy / file).string(), text);
+    };
+    // Difficulty 2 twice, over a pool whose two items carry ids 20 and 21; item 21 has three boards. The
+    // boards are nothing the game could play, and difficulty 3 has no pool.
+    write(kSetsFile, R"([["x",[1,2],[2,3]]])");
+    write(kContentFile, R"({"1":[[[10,[1]],[11]]],"2":[[[20]],[[21],[22],[23]]]})");
+    write(kScoreFile, "{}");
+    open(copy.string());
+    std::set<int> firstItems;
+    for (int i = 0; i < 30; ++i) {
+        me_estrCurrentMulData.clear();
+        auto r = send(R"({"do":"retrieveMultiplayerGameData","game":11,"text":"100"})");
+        const std::string text = r["result"].GetString();
+        ASSERT_EQ(text.find(R"({"SetID":[0],"C_IN":[0,)"), 0u) << text;
+        json::Document doc(text);
+        const std::vector<int> items = doc["C_IN"].intList(), boards = doc["C_ID"].intList();
+        ASSERT_EQ(items.size(), 4u) << text;
+        ASSERT_EQ(boards.size(), 4u) << text;
+        EXPECT_LT(boards[0], 2) << text;
+        // The two draws from pool 2 take both of its items, in either order.
+        EXPECT_EQ(items[1] + items[2], 1) << text;
+        EXPECT_EQ(boards[items[1] == 0 ? 1 : 2], 0) << text;
+        EXPECT_LT(boards[items[1] == 1 ? 1 : 2], 3) << text;
+        // A difficulty without a pool has only position 0 to give.
+        EXPECT_EQ(items[3], 0) << text;
+        EXPECT_EQ(boards[3], 0) << text;
+        firstItems.insert(items[1]);
+        EXPECT_EQ(me_estrCurrentMulData, text);
+    }
+    EXPECT_EQ(firstItems, (std::set<int>{0, 1}));
+
+    // A content file that does not parse is printed whole, after the set has been drawn, and nothing is
+    // written.
+    write(kContentFile, R"({"1":[[[10,[1]]],)");
+    open(copy.string());
+    me_estrCurrentMulData = "before";
+    const std::string out =
+        testsupport::debugOf([&] { send(R"({"do":"retrieveMultiplayerGameData","game":11,"text":"100"})"); });
+    const size_t drawn = out.find("\n Rand_Value ->0\n");
+    ASSERT_NE(drawn, std::string::npos) << out;
+    EXPECT_NE(out.find(R"( EXCLUSION DATA===  {"1":[[[10,[1]]],)", drawn), std::string::npos) << out;
+    EXPECT_EQ(me_estrCurrentMulData, "before");
+
+    // Nor is anything written when the sets or score file does not parse; only the content file is printed.
+    write(kContentFile, R"({"1":[[[10,[1]]]]})");
+    for (const char* file : {kSetsFile, kScoreFile}) {
+        write(file, "[");
+        open(copy.string());
+        me_estrCurrentMulData = "before";
+        const std::string quiet =
+            testsupport::debugOf([&] { send(R"({"do":"retrieveMultiplayerGameData","game":11,"text":"100"})"); });
+        EXPECT_EQ(quiet.find("EXCLUSION"), std::string::npos) << file;
+        EXPECT_EQ(me_estrCurrentMulData, "before") << file;
+        write(file, file == kSetsFile ? R"([["x",[1]]])" : "{}");
+    }
+    std::filesystem::remove_all(copy);
 }
 
 } // namespace gametest
