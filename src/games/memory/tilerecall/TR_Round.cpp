@@ -182,8 +182,9 @@ progress::ReadPositions::Family readFamily(const TR_Content& content) {
 bool createMultiplayerDataForTileRecall(int, const std::string&) {
     // The host's request reads only what the round document names: the sets (each set's difficulties), the
     // pools (each item's id and how many boards it has) and a score file that must parse. Whether the
-    // boards can be played is the game's own check when it plays the round.
-    std::optional<json::Document> setsFile = json::readPackaged(kSetsFile, true);
+    // boards can be played is the game's own check when it plays the round. Each file is read as one whole
+    // document: text after its first value makes it a file that does not parse.
+    std::optional<json::Document> setsFile = json::readPackaged(kSetsFile);
     if (!setsFile)
         return false;
     const json::Value sets = setsFile->root();
@@ -197,12 +198,12 @@ bool createMultiplayerDataForTileRecall(int, const std::string&) {
         for (int d : set[e].intList())
             difficulties.push_back(d);
 
-    std::optional<json::Document> content = json::readPackaged(kContentFile, true);
+    std::optional<json::Document> content = json::readPackaged(kContentFile);
     if (!content) {
         eng::debugLog(" EXCLUSION DATA===  %s\n", eng::files::readPackaged(kContentFile).value_or("").c_str());
         return false;
     }
-    if (!json::readPackaged(kScoreFile, true))
+    if (!json::readPackaged(kScoreFile))
         return false;
 
     std::set<int> used; // every item id the round has taken, whatever its difficulty

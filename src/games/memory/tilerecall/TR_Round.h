@@ -53,7 +53,8 @@ progress::ReadPositions::Family readFamily(const TR_Content& content);
 
 /// The host's request for a two-player round of Daza Rarozo: draws a set, then an item not yet taken and one
 /// of its boards for each of the set's difficulties, into me_estrCurrentMulData. It reads the sets, content
-/// and score files in that order and stops, writing nothing, only when one of them does not parse.
+/// and score files in that order and stops, writing nothing, when one of them does not parse or the sets
+/// file holds no set.
 bool createMultiplayerDataForTileRecall(int game, const std::string& text);
 
 } // namespace quibbet::tilerecall

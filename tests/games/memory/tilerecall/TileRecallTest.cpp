@@ -352,14 +352,15 @@ TEST_F(TileRecallTest, TheRoundCreatorNeedsOnlyTheSetsThePoolsAndAScoreFileThatP
     auto write = [&](const char* file, const std::string& text) {
         eng::files::writeAtomic((copy / file).string(), text);
     };
-    // Difficulty 2 twice, over a pool whose two items carry ids 20 and 21; item 21 has three boards. The
-    // boards are nothing the game could play, and difficulty 3 has no pool.
+    // Difficulty 2 twice, over a pool whose two items carry ids 10 and 21; item 21 has three boards. Id 10
+    // is taken at difficulty 1 already, so difficulty 2 takes item 21 first and then, its pool spent, either.
+    // The boards are nothing the game could play, and difficulty 3 has no pool.
     write(kSetsFile, R"([["x",[1,2],[2,3]]])");
-    write(kContentFile, R"({"1":[[[10,[1]],[11]]],"2":[[[20]],[[21],[22],[23]]]})");
+    write(kContentFile, R"({"1":[[[10,[1]],[11]]],"2":[[[10]],[[21],[22],[23]]]})");
     write(kScoreFile, "{}");
     open(copy.string());
-    std::set<int> firstItems;
-    for (int i = 0; i < 30; ++i) {
+    std::set<int> firstBoards, secondItems, itemBoards;
+    for (int i = 0; i < 40; ++i) {
         me_estrCurrentMulData.clear();
         auto r = send(R"({"do":"retrieveMultiplayerGameData","game":11,"text":"100"})");
         const std::string text = r["result"].GetString();
@@ -369,17 +370,20 @@ TEST_F(TileRecallTest, TheRoundCreatorNeedsOnlyTheSetsThePoolsAndAScoreFileThatP
         ASSERT_EQ(items.size(), 4u) << text;
         ASSERT_EQ(boards.size(), 4u) << text;
         EXPECT_LT(boards[0], 2) << text;
-        // The two draws from pool 2 take both of its items, in either order.
-        EXPECT_EQ(items[1] + items[2], 1) << text;
-        EXPECT_EQ(boards[items[1] == 0 ? 1 : 2], 0) << text;
-        EXPECT_LT(boards[items[1] == 1 ? 1 : 2], 3) << text;
+        EXPECT_EQ(items[1], 1) << text;
+        EXPECT_LT(boards[1], 3) << text;
+        EXPECT_LT(boards[2], items[2] == 0 ? 1 : 3) << text;
         // A difficulty without a pool has only position 0 to give.
         EXPECT_EQ(items[3], 0) << text;
         EXPECT_EQ(boards[3], 0) << text;
-        firstItems.insert(items[1]);
+        firstBoards.insert(boards[0]);
+        secondItems.insert(items[2]);
+        itemBoards.insert(boards[1]);
         EXPECT_EQ(me_estrCurrentMulData, text);
     }
-    EXPECT_EQ(firstItems, (std::set<int>{0, 1}));
+    EXPECT_EQ(firstBoards, (std::set<int>{0, 1}));
+    EXPECT_EQ(secondItems, (std::set<int>{0, 1}));
+    EXPECT_EQ(itemBoards, (std::set<int>{0, 1, 2}));
 
     // A content file that does not parse is printed whole, after the set has been drawn, and nothing is
     // written.
@@ -393,10 +397,18 @@ TEST_F(TileRecallTest, TheRoundCreatorNeedsOnlyTheSetsThePoolsAndAScoreFileThatP
     EXPECT_NE(out.find(R"( EXCLUSION DATA===  {"1":[[[10,[1]]],)", drawn), std::string::npos) << out;
     EXPECT_EQ(me_estrCurrentMulData, "before");
 
-    // Nor is anything written when the sets or score file does not parse; only the content file is printed.
+    // Nor is anything written when a file holds more than one document, or when the sets or score file does
+    // not parse; only the content file is printed.
+    write(kContentFile, R"({"1":[[[10,[1]]]]}x)");
+    open(copy.string());
+    me_estrCurrentMulData = "before";
+    const std::string trailing =
+        testsupport::debugOf([&] { send(R"({"do":"retrieveMultiplayerGameData","game":11,"text":"100"})"); });
+    EXPECT_NE(trailing.find(R"( EXCLUSION DATA===  {"1":[[[10,[1]]]]}x)"), std::string::npos) << trailing;
+    EXPECT_EQ(me_estrCurrentMulData, "before");
     write(kContentFile, R"({"1":[[[10,[1]]]]})");
     for (const char* file : {kSetsFile, kScoreFile}) {
-        write(file, "[");
+        write(file, file == kSetsFile ? R"([["x",[1]]]])" : "{}{}");
         open(copy.string());
         me_estrCurrentMulData = "before";
         const std::string quiet =
