@@ -2,7 +2,9 @@
 code tints them), the effects, and the how-to-play picture.
 
 The how-to-play picture is what a question looks like: five round options of one quantity each, in the
-places the game gives five options, the largest one tapped and turned green.
+places the game gives five options, the largest one tapped and turned green. What the options show is drawn
+from `EXAMPLE`, a small value table of the game's own shape, so that the content check can read it and hold the
+tapped option to be the largest by the game's reading.
 """
 
 import math
@@ -19,6 +21,18 @@ PAPER = "#fafafa"
 RIGHT = "#71bb6b"
 FACE = 62             # a button's radius on the picture
 SLICE_GAP = 3
+
+# The question on the picture, one option for each of the game's five places in order: the option text (its
+# first letter is its kind) and its member, exactly as the game's value table holds them. A worded amount
+# compares as the value it carries, so half of 1 is only 0.5, below the tapped 62.5%.
+EXAMPLE = [
+    ("D0.45", [0.45]),
+    ("F2/5", [2, 5]),
+    ("C62.5", ["62.5"]),
+    ("P1of4", [[4, 1], 0.25]),
+    ("Thalfof1", ["half  1", 0.5]),
+]
+EXAMPLE_TAPPED = "C62.5"
 
 
 def button_face():
@@ -52,6 +66,30 @@ def option(cx, cy, right=False):
     return body
 
 
+def face(cx, cy, name, member, ink):
+    """What the button shows for one option text, read from its member the way the game reads it."""
+    kind = name[0]
+    if kind == "P":
+        (slices, filled), _ = member
+        return pie(cx, cy, 44, slices, filled, ink)
+    if kind == "F":
+        numerator, denominator = member
+        return (draw.text(cx, cy - 8, "%d" % numerator, 32, fill=ink)
+                + draw.line(cx - 24, cy + 2, cx + 24, cy + 2, 4, colour=ink)
+                + draw.text(cx, cy + 36, "%d" % denominator, 32, fill=ink))
+    if kind == "C":
+        return draw.text(cx, cy + 12, member[0] + "%", 34, fill=ink)
+    if kind == "D":
+        return draw.text(cx, cy + 12, ("%f" % member[0])[:4], 34, fill=ink)
+    # E and T: the part, "OF" in the empty middle line, the amount
+    part, amount = member[0].split("  ")
+    if kind == "T":
+        part = part.replace(",", " ")
+    return (draw.text(cx, cy - 18, part, 28, fill=ink)
+            + draw.text(cx, cy + 8, "OF", 18, fill=ink, weight="normal")
+            + draw.text(cx, cy + 38, amount, 28, fill=ink))
+
+
 def instruction():
     # The game's places for five options, mapped onto the picture.
     places = [(190, 750), (449, 750), (320, 530), (193, 310), (452, 310)]
@@ -59,18 +97,16 @@ def instruction():
     def at(x, y):
         return 270 + (x - 320) * 0.8, 225 - (y - 530) * 0.72
 
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3), (x4, y4) = [at(*p) for p in places]
-    body = option(x0, y0) + draw.text(x0, y0 + 12, "0.45", 34, fill=INK)
-    body += option(x1, y1) + draw.text(x1, y1 - 8, "2", 32, fill=INK)
-    body += draw.line(x1 - 24, y1 + 2, x1 + 24, y1 + 2, 4, colour=INK) + draw.text(x1, y1 + 36, "5", 32, fill=INK)
-    body += option(x2, y2, right=True) + draw.text(x2, y2 + 12, "62.5%", 34, fill="#ffffff")
-    body += option(x3, y3) + pie(x3, y3, 44, 4, 1, INK)
-    body += option(x4, y4) + draw.text(x4, y4 - 18, "half", 28, fill=INK)
-    body += draw.text(x4, y4 + 8, "OF", 18, fill=INK, weight="normal")
-    body += draw.text(x4, y4 + 38, "100", 28, fill=INK)
-    # A fingertip on the right one.
-    body += draw.ring(x2 + 42, y2 + 44, 24, 4, colour="#212121", opacity=0.35)
-    body += draw.disc(x2 + 42, y2 + 44, 11, fill="#212121", opacity=0.55)
+    body, finger = "", None
+    for (name, member), place in zip(EXAMPLE, places):
+        x, y = at(*place)
+        tapped = name == EXAMPLE_TAPPED
+        body += option(x, y, right=tapped) + face(x, y, name, member, "#ffffff" if tapped else INK)
+        if tapped:
+            finger = x + 42, y + 44
+    # a fingertip on the tapped one
+    body += draw.ring(*finger, 24, 4, colour="#212121", opacity=0.35)
+    body += draw.disc(*finger, 11, fill="#212121", opacity=0.55)
     return body
 
 

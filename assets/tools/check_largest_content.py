@@ -7,9 +7,13 @@ worded part of n, a fraction, a percentage, a decimal cut to four characters); t
 of clearly different value, so that one option alone is the largest; that every level serves every kind; that a
 segment row has one option count, names a level that exists and is scored; that a segment outlasts the game's
 time and no pool runs short in a two-player round; the lives, bonus and skill tables; and the pie pictures.
+
+It also reads the question that the how-to-play picture draws (a small value table in the picture's build file,
+read as data) the same way, and holds the option the picture shows tapped to be clearly the largest of them.
 """
 
 import argparse
+import ast
 import json
 import struct
 import sys
@@ -40,10 +44,10 @@ def shown_decimal(v):
     return ("%f" % single)[:4]
 
 
-def read_option(name, member, P):
+def read_option(name, member, P, source="value table"):
     """(kind, value, pie) of one option text, or None when it is not readable as its kind."""
     kind = name[:1]
-    where = f"value table: {name!r}"
+    where = f"{source}: {name!r}"
     if not P.need(kind in KINDS, f"{where}: kind {kind!r}") or not P.need(isinstance(member, list) and member,
                                                                            f"{where}: not a list"):
         return None
@@ -230,9 +234,60 @@ def check_slices(assets, slices_used, P):
         P.need(0.3 * 2 * (h if n > 1 else h / 2) < 200, f"{name}: the pie does not fit the button")
 
 
+EXAMPLE_PLACES = 5                # the picture draws the game's five-option layout
+
+
+def load_example(path, P):
+    """(options, tapped) of the how-to-play picture: the literal tables `EXAMPLE` and `EXAMPLE_TAPPED` of its
+    build file, read without running it."""
+    if not P.need(path.is_file(), f"{path}: missing"):
+        return None
+    found = {}
+    for node in ast.parse(path.read_text(encoding="utf-8")).body:
+        if (isinstance(node, ast.Assign) and len(node.targets) == 1 and isinstance(node.targets[0], ast.Name)
+                and node.targets[0].id in ("EXAMPLE", "EXAMPLE_TAPPED")):
+            try:
+                found[node.targets[0].id] = ast.literal_eval(node.value)
+            except ValueError:
+                P.need(False, f"{path}: {node.targets[0].id} is not plain data")
+    if not P.need(set(found) == {"EXAMPLE", "EXAMPLE_TAPPED"}, f"{path}: no EXAMPLE and EXAMPLE_TAPPED"):
+        return None
+    return found["EXAMPLE"], found["EXAMPLE_TAPPED"]
+
+
+def check_example(options, tapped, P):
+    """The picture's options, read as the game reads its value table; the tapped one must be clearly the largest,
+    as the game's button would judge it, or the picture teaches the game wrongly."""
+    where = "how-to-play example"
+    if not P.need(isinstance(options, list) and len(options) == EXAMPLE_PLACES
+                  and all(isinstance(o, (list, tuple)) and len(o) == 2 and isinstance(o[0], str) for o in options),
+                  f"{where}: not {EXAMPLE_PLACES} pairs of option text and member"):
+        return
+    names = [name for name, _ in options]
+    P.need(len(set(names)) == len(names), f"{where}: an option text twice")
+    if not P.need(tapped in names, f"{where}: the tapped option {tapped!r} is not among {names}"):
+        return
+    values = {}
+    for name, member in options:
+        read = read_option(name, json.loads(json.dumps(member)), P, where)
+        if read:
+            values[name] = read[1]
+    if tapped not in values:
+        return
+    mine = values[tapped]
+    for name, value in values.items():
+        if name == tapped:
+            continue
+        if P.need(value < mine, f"{where}: the tapped {tapped!r} ({mine}) is not the largest: {name!r} is {value}"):
+            P.need(mine >= value * CLEAR, f"{where}: the tapped {tapped!r} ({mine}) is too close to {name!r} ({value})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", required=True, type=Path)
+    parser.add_argument("--example", type=Path,
+                        default=Path(__file__).resolve().parent.parent / "largest-game" / "build.py",
+                        help="the build file of the how-to-play picture")
     args = parser.parse_args()
     P = Problems()
     base = "Jsons/Largest/"
@@ -245,6 +300,9 @@ def main():
         sizes, slices_used = check_content(content, table, P)
         check_tables(content, segments, score, skill, sizes, P)
         check_slices(args.assets, slices_used, P)
+    example = load_example(args.example, P)
+    if example:
+        check_example(*example, P)
     # one line per distinct problem: a member shared by many items is told once
     for problem in list(dict.fromkeys(P.found))[:60]:
         print(problem)

@@ -202,8 +202,9 @@ def page(kind):
         body += pointer(950, 230)
         body += draw.text(950, 140, "TAP!", 56, fill=INK)
     else:
-        # a wrong tap or a missed leap costs a heart; at three hearts a second dial joins in
-        body += hearts(80, 110, 3, 6)
+        # a wrong tap or a missed leap costs a heart; at three hearts a second dial joins in. The two dials begin
+        # with the second level's hearts, and the wrong tap on them has just taken one more.
+        body += hearts(80, 110, LIVES[2] - 1, LIVES[1] + LIVES[2])
         body += ins_dial(cx, 270, 140, 10, 3, scale=0.75, ring=(2, WRONG))
         body += ins_sign(cx, 270, False, size=88)
         body += ins_dial(cx, 640, 140, 8, 6, scale=0.75)
