@@ -18,7 +18,8 @@ constexpr float kBannerHeight = 148; // with its margin below
 constexpr float kSkillRowHeight = 88;
 constexpr float kGameRowHeight = 116;
 constexpr float kCardMargin = 32;
-constexpr float kTapSlop = 16; // a touch that moves further is a drag of the list, not a tap
+constexpr float kTapSlop = 16;               // a touch that moves further is a drag of the list, not a tap
+constexpr float kWheelStep = kGameRowHeight; // one notch of the wheel scrolls the list by a game's row
 constexpr float kToastShown = 2.0f, kToastFade = 0.5f;
 
 const eng::Color3B kInk{38, 50, 56};
@@ -114,7 +115,7 @@ float listTop(bool banner) { return kHeight - kHeaderHeight - (banner ? kBannerH
 DesktopScreens::DesktopScreens(const Catalogue& catalogue, std::function<void(int)> pick, std::function<void()> leave)
     : catalogue_(catalogue), pick_(std::move(pick)), leave_(std::move(leave)) {}
 
-eng::Ptr<eng::Scene> DesktopScreens::makeList(const std::string& headline, const std::string& detail) const {
+eng::Ptr<eng::Scene> DesktopScreens::makeList(const std::string& headline, const std::string& detail) {
     auto scene = eng::Scene::create();
     addBackdrop(*scene);
     addHeader(*scene, "Pick a game  ·  Esc leaves");
@@ -135,9 +136,12 @@ eng::Ptr<eng::Scene> DesktopScreens::makeList(const std::string& headline, const
     list->setContentSize({kWidth, top});
     list->setPosition(0, 0);
     list->setScrollBarEnabled(true);
+    list->setWheelStep(kWheelStep);
     auto rows = std::make_shared<std::vector<Row>>(rowsOf(catalogue_));
     for (const Row& r : *rows)
         list->pushBackItem(r.node);
+    // Back from a game, the list is where the player left it (the banner may have made it shorter).
+    list->scrollTo(listOffset_);
     scene->addChild(list);
 
     // Taps on a row start its game; a touch that travels is the list's drag. This listener sits above the
@@ -166,11 +170,13 @@ eng::Ptr<eng::Scene> DesktopScreens::makeList(const std::string& headline, const
             press(rowAt(t.start), false);
     };
     listener->onCancelled = [rowAt, press](const eng::Touch& t) { press(rowAt(t.start), false); };
-    listener->onEnded = [this, rowAt, press](const eng::Touch& t) {
+    listener->onEnded = [this, rowAt, press, shown = list.get()](const eng::Touch& t) {
         const Row* r = rowAt(t.start);
         press(r, false);
-        if (r && t.location.distance(t.start) <= kTapSlop && rowAt(t.location) == r)
+        if (r && t.location.distance(t.start) <= kTapSlop && rowAt(t.location) == r) {
+            listOffset_ = shown->scrollOffset();
             pick_(r->game);
+        }
     };
     taps->addTouchListener(listener);
     auto keys = eng::KeyListener::create();

@@ -23,6 +23,7 @@ void Director::reset() {
     claims_.clear();
     touches_.clear();
     keys_.clear();
+    wheels_.clear();
     auto old = std::move(stack_);
     stack_.clear();
     // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
@@ -267,17 +268,33 @@ void Director::queueTouch(TouchPhase phase, Vec2 location, int id) { touches_.pu
 
 void Director::queueKey(KeyCode key, bool pressed) { keys_.push_back({key, pressed}); }
 
+void Director::queueWheel(Vec2 location, Vec2 amount) { wheels_.push_back({location, amount}); }
+
 namespace {
+enum class Listening { Touches, Keys, Wheel };
+
+bool listens(const Node* node, Listening what) {
+    switch (what) {
+    case Listening::Touches:
+        return !node->touchListeners().empty();
+    case Listening::Keys:
+        return !node->keyListeners().empty();
+    case Listening::Wheel:
+        return !node->wheelListeners().empty();
+    }
+    return false;
+}
+
 // Listener owners of the running scene in drawing order (the last drawn is the top-most).
-void collectInDrawOrder(Node* node, std::vector<Node*>& out, bool touches) {
+void collectInDrawOrder(Node* node, std::vector<Node*>& out, Listening what) {
     const auto& kids = node->sortedChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
-        collectInDrawOrder(kids[i].get(), out, touches);
-    if (touches ? !node->touchListeners().empty() : !node->keyListeners().empty())
+        collectInDrawOrder(kids[i].get(), out, what);
+    if (listens(node, what))
         out.push_back(node);
     for (; i < kids.size(); ++i)
-        collectInDrawOrder(kids[i].get(), out, touches);
+        collectInDrawOrder(kids[i].get(), out, what);
 }
 } // namespace
 
@@ -298,7 +315,7 @@ void Director::dispatchTouch(TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Began) {
         cancelClaims();
         std::vector<Node*> owners;
-        collectInDrawOrder(running, owners, true);
+        collectInDrawOrder(running, owners, Listening::Touches);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
         // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
         for (auto ot = owners.rbegin(); ot != owners.rend(); ++ot) {
@@ -363,7 +380,7 @@ void Director::dispatchInput() {
         if (!running)
             break;
         std::vector<Node*> owners;
-        collectInDrawOrder(running, owners, false);
+        collectInDrawOrder(running, owners, Listening::Keys);
         std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
         // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
         for (auto ot = owners.rbegin(); ot != owners.rend(); ++ot) {
@@ -378,6 +395,32 @@ void Director::dispatchInput() {
                 if (fn)
                     fn(k.key);
             }
+        }
+    }
+    auto wheels = std::move(wheels_);
+    wheels_.clear();
+    for (auto& w : wheels)
+        dispatchWheel(w);
+}
+
+void Director::dispatchWheel(const Wheel& wheel) {
+    Scene* running = runningScene();
+    if (!running)
+        return;
+    std::vector<Node*> owners;
+    collectInDrawOrder(running, owners, Listening::Wheel);
+    std::vector<Ptr<Node>> keep(owners.begin(), owners.end());
+    // NOLINTNEXTLINE(modernize-loop-convert): clang's tools cannot read the ranges a reversed loop by range needs
+    for (auto ot = owners.rbegin(); ot != owners.rend(); ++ot) {
+        Node* owner = *ot;
+        if (owner->paused_ || owner->scene_ != running)
+            continue;
+        auto listeners = owner->wheelListeners();
+        // NOLINTNEXTLINE(modernize-loop-convert): as above
+        for (auto lt = listeners.rbegin(); lt != listeners.rend(); ++lt) {
+            WheelListener* wl = lt->get();
+            if (wl->enabled && wl->owner() == owner && wl->onWheel && wl->onWheel(wheel))
+                return;
         }
     }
 }

@@ -58,6 +58,9 @@ public:
     /// A position in design units.
     void queueTouch(TouchPhase phase, Vec2 location, int id = 0);
     void queueKey(KeyCode key, bool pressed);
+    /// The wheel over a position in design units; `amount` as in `Wheel`. It goes to the top-most wheel
+    /// listener that uses it, and is never a touch.
+    void queueWheel(Vec2 location, Vec2 amount);
 
     // --- Drawing ----------------------------------------------------------------------------------------
     /// Fills the queue with the present frame of the running scene (and an outgoing one while sliding).
@@ -86,6 +89,7 @@ private:
     };
     void dispatchInput();
     void dispatchTouch(TouchPhase phase, const Touch& touch);
+    void dispatchWheel(const Wheel& wheel);
     /// Forgets the touch in progress. Its listeners that are still in a scene hear it cancelled, so that none
     /// waits for its end for ever (a menu holds the pressed item until then): the running scene changed under
     /// the finger, or a new touch began before the last one ended.
@@ -115,6 +119,7 @@ private:
     };
     std::vector<QueuedTouch> touches_;
     std::vector<QueuedKey> keys_;
+    std::vector<Wheel> wheels_;
     struct Claim {
         Ptr<TouchListener> listener;
         Ptr<Node> owner;

@@ -1,5 +1,5 @@
 #pragma once
-/// Single-touch and key listeners. A listener belongs to a node and hears input while that node is in the
+/// Single-touch, key and wheel listeners. A listener belongs to a node and hears input while that node is in the
 /// running scene and not paused. The top-most node (in drawing order) is asked first.
 
 #include "engine/Ref.h"
@@ -47,6 +47,29 @@ public:
     bool enabled = true;
 
     static Ptr<KeyListener> create() { return make<KeyListener>(); }
+    Node* owner() const { return owner_; }
+
+private:
+    friend class Node;
+    Node* owner_ = nullptr;
+};
+
+/// A turn of the mouse wheel or a scroll with two fingers on a touchpad, over `location` (design units, y up).
+/// `amount` is in notches of a wheel, fractional from a touchpad or a smooth wheel: y > 0 scrolls toward the
+/// top of what is under the pointer, x > 0 to the right, with the system's scroll direction setting applied.
+struct Wheel {
+    Vec2 location;
+    Vec2 amount;
+};
+
+/// Hears the wheel. Never a touch: nothing that only listens for touches notices it.
+class WheelListener : public RefCounted {
+public:
+    /// Return true when the wheel was used here; it then goes to no listener below.
+    std::function<bool(const Wheel&)> onWheel;
+    bool enabled = true;
+
+    static Ptr<WheelListener> create() { return make<WheelListener>(); }
     Node* owner() const { return owner_; }
 
 private:

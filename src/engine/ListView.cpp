@@ -1,4 +1,5 @@
-// The scrolling list: layout from the top, dragging with a little inertia, a spring back past the ends.
+// The scrolling list: layout from the top, dragging with a little inertia, a spring back past the ends, and
+// steps of the wheel that stop at the ends.
 
 #include "engine/ListView.h"
 
@@ -43,6 +44,14 @@ ListView::ListView() : container_(Node::create()) {
     listener_->onEnded = release;
     listener_->onCancelled = release;
     addTouchListener(listener_);
+    auto wheel = WheelListener::create();
+    wheel->onWheel = [this](const Wheel& w) {
+        if (wheelStep_ <= 0 || w.amount.y == 0 || !hitTest(w.location))
+            return false;
+        scrollTo(offset_ - w.amount.y * wheelStep_); // a turn toward the top brings the first rows back
+        return true;
+    };
+    addWheelListener(wheel);
     scheduleEveryFrame([this](float dt) { tick(dt); }, "list");
 }
 
@@ -71,6 +80,12 @@ float ListView::contentHeight() const {
 }
 
 float ListView::maxScrollOffset() const { return std::max(0.0f, contentHeight() - contentSize().height); }
+
+void ListView::scrollTo(float offset) {
+    offset_ = std::clamp(offset, 0.0f, maxScrollOffset());
+    velocity_ = 0;
+    autoScrolling_ = false;
+}
 
 void ListView::scrollToBottom(float seconds) {
     autoFrom_ = offset_;

@@ -1,7 +1,8 @@
 #pragma once
 /// A vertical scrolling list: items stacked from the top, clipped to the list's box, dragged by a finger,
-/// bouncing back past its ends, with a thin scroll bar. Items are plain nodes; their content height is
-/// their row height, and a change of it is picked up at the next frame.
+/// bouncing back past its ends, with a thin scroll bar; and, when given a wheel step, scrolled by the mouse
+/// wheel over it. Items are plain nodes; their content height is their row height, and a change of it is
+/// picked up at the next frame.
 
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -22,10 +23,15 @@ public:
     void setTouchEnabled(bool v);
     void setSwallowTouches(bool v);
     void setScrollBarEnabled(bool v) { scrollBar_ = v; }
+    /// Design units that one notch of the wheel scrolls, stopping at the ends. 0, the default, leaves the
+    /// wheel to whatever lies below.
+    void setWheelStep(float units) { wheelStep_ = units; }
 
     /// How far the content is scrolled down from its top, design units (0 at the top).
     float scrollOffset() const { return offset_; }
     float maxScrollOffset() const;
+    /// Puts the content at `offset` at once, within the ends, and stops a fling or a timed scroll.
+    void scrollTo(float offset);
     void jumpToTop() { offset_ = 0; }
     void jumpToBottom() { offset_ = maxScrollOffset(); }
     /// Scrolls to the bottom over `seconds`, easing out.
@@ -42,7 +48,7 @@ private:
     Ptr<Node> container_;
     Ptr<TouchListener> listener_;
     std::vector<Ptr<Node>> items_;
-    float margin_ = 0, offset_ = 0, velocity_ = 0;
+    float margin_ = 0, offset_ = 0, velocity_ = 0, wheelStep_ = 0;
     bool bounce_ = true, clipping_ = true, scrollBar_ = true, dragging_ = false;
     float autoFrom_ = 0, autoTime_ = 0, autoLength_ = 0;
     bool autoScrolling_ = false;

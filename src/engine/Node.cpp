@@ -55,6 +55,8 @@ Node::~Node() {
         l->owner_ = nullptr;
     for (auto& l : keyListeners_)
         l->owner_ = nullptr;
+    for (auto& l : wheelListeners_)
+        l->owner_ = nullptr;
 }
 
 // --- Tree ------------------------------------------------------------------------------------------------
@@ -395,13 +397,23 @@ void Node::addKeyListener(Ptr<KeyListener> l) {
     keyListeners_.push_back(std::move(l));
 }
 
+void Node::addWheelListener(Ptr<WheelListener> l) {
+    if (!l)
+        return;
+    l->owner_ = this;
+    wheelListeners_.push_back(std::move(l));
+}
+
 void Node::removeListeners() {
     for (auto& l : touchListeners_)
         l->owner_ = nullptr;
     for (auto& l : keyListeners_)
         l->owner_ = nullptr;
+    for (auto& l : wheelListeners_)
+        l->owner_ = nullptr;
     touchListeners_.clear();
     keyListeners_.clear();
+    wheelListeners_.clear();
 }
 
 // --- Drawing ---------------------------------------------------------------------------------------------

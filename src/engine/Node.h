@@ -18,6 +18,7 @@ class Scene;
 class RenderQueue;
 class TouchListener;
 class KeyListener;
+class WheelListener;
 
 inline constexpr int kNoTag = -1;
 
@@ -172,9 +173,11 @@ public:
     // --- Input ------------------------------------------------------------------------------------------
     void addTouchListener(Ptr<TouchListener> l);
     void addKeyListener(Ptr<KeyListener> l);
+    void addWheelListener(Ptr<WheelListener> l);
     void removeListeners();
     const std::vector<Ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
     const std::vector<Ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
+    const std::vector<Ptr<WheelListener>>& wheelListeners() const { return wheelListeners_; }
 
     // --- Life -------------------------------------------------------------------------------------------
     /// Called when the node joins a scene on the stack, after it is in the tree; children first enter after.
@@ -231,6 +234,7 @@ private:
     std::vector<std::shared_ptr<Schedule>> schedules_;
     std::vector<Ptr<TouchListener>> touchListeners_;
     std::vector<Ptr<KeyListener>> keyListeners_;
+    std::vector<Ptr<WheelListener>> wheelListeners_;
     int tickerSlot_ = -1;
     bool finishing_ = false; // detached by remove-self; its actions still run to their end
 };

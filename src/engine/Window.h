@@ -1,7 +1,7 @@
 #pragma once
 /// The platform window with its GL ES 2 context, and an offscreen context for screenshots and tests.
-/// Events are turned into the director's touches (the mouse is one finger) and keys (Escape and
-/// Backspace are the back key).
+/// Events are turned into the director's touches (the mouse is one finger), keys (Escape and Backspace
+/// are the back key) and wheel (the mouse wheel and a touchpad's two-finger scroll).
 
 #include "engine/Types.h"
 

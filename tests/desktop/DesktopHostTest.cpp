@@ -1,10 +1,14 @@
 // The desktop host's answers and rounds, with the real module launched in-process: what it tells the module
-// about a game, what it keeps across runs, and the two turns of a two-player round.
+// about a game, what it keeps across runs, the two turns of a two-player round, and its list of games under
+// the wheel and on the way back from a game.
 
 #include "DesktopInterfaceManager.h"
+#include "DesktopScreens.h"
 
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/ListView.h"
+#include "engine/RenderQueue.h"
 #include "engine/Settings.h"
 #include "shell/Globals.h"
 #include "shell/Module.h"
@@ -148,6 +152,141 @@ TEST_F(DesktopHost, TwoPlayersPlayOneRoundInTurnAndSeeBothScores) {
     EXPECT_NE(screens.detail.find("Player 2: 60"), std::string::npos) << screens.detail;
     EXPECT_EQ(store.attempts(33), 0) << "two-player rounds are not the player's attempts";
     EXPECT_EQ(host->getCurrentRoundGameData(), "");
+}
+
+// The list of games on the running scene, laid out as the last frame drew it.
+eng::ListView* shownList() {
+    eng::RenderQueue q;
+    eng::Director::get().draw(q);
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene)
+        return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* list = dynamic_cast<eng::ListView*>(child.get()))
+            return list;
+    return nullptr;
+}
+
+void wheel(float x, float y, float notches) {
+    eng::Director::get().queueWheel({x, y}, {0, notches});
+    eng::Director::get().step();
+}
+
+// The whole catalogue as built: a list far longer than the window.
+class DesktopList : public DesktopHost {
+protected:
+    void SetUp() override {
+        DesktopHost::SetUp();
+        fs::remove(dir / "assets/Jsons/Quibbet/Skils/SKILLS.json");
+        catalogue = desktop::Catalogue::load();
+    }
+};
+
+TEST_F(DesktopList, TheWheelScrollsByARowOverTheListAndStopsAtItsEnds) {
+    desktop::DesktopScreens list(
+        catalogue, [](int) {}, [] {});
+    eng::Director::get().runScene(list.makeList("", ""));
+    eng::ListView* shown = shownList();
+    ASSERT_TRUE(shown);
+    const float end = shown->maxScrollOffset();
+    ASSERT_GT(end, 1000) << "the list is longer than the window";
+    const float row = shown->items().at(1)->contentSize().height; // the first game's row
+    ASSERT_GT(row, 60);
+
+    // Notches toward the user (negative) scroll on down the list; y is that of the design space, up.
+    struct Case {
+        float x, y, notches, offset;
+        const char* what;
+    };
+    const Case cases[] = {
+        {320, 500, -1, row, "one notch down scrolls by a row"},
+        {320, 500, -0.25f, 1.25f * row, "a touchpad's fraction of a notch scrolls by as much of a row"},
+        {100, 40, 1, 0.25f * row, "a notch up scrolls back, anywhere over the list"},
+        {320, 500, 3, 0, "stops at the top"},
+        {320, 1100, -1, 0, "the header above the list does not scroll it"},
+        {320, 500, -1000, end, "stops at the bottom"},
+        {320, 500, -1, end, "and stays there"},
+    };
+    for (const Case& c : cases) {
+        wheel(c.x, c.y, c.notches);
+        EXPECT_FLOAT_EQ(shown->scrollOffset(), c.offset) << c.what;
+    }
+    steps(60);
+    EXPECT_FLOAT_EQ(shown->scrollOffset(), end) << "no bounce is left to settle";
+    wheel(320, 500, 1000);
+    steps(60);
+    EXPECT_FLOAT_EQ(shown->scrollOffset(), 0);
+}
+
+TEST_F(DesktopList, TheListComesBackWhereItWasAfterAGameAndOnTheWayHome) {
+    desktop::HostStore store(storePath());
+    desktop::DesktopInterfaceManager* host = nullptr;
+    int picked = 0;
+    desktop::DesktopScreens list(
+        catalogue,
+        [&](int game) {
+            picked = game;
+            host->play(game, false);
+        },
+        [] {});
+    desktop::DesktopInterfaceManager manager(catalogue, store, list, false);
+    host = &manager;
+    InterfaceManagerInstance::getInstance()->setInterfaceManager(host);
+    quibbet::launch();
+    steps(3);
+
+    // Picks the game under the middle of the list by a tap, as the mouse does.
+    auto tapAGame = [&] {
+        eng::ListView* shown = shownList();
+        picked = 0;
+        for (float y = 500; y > 100 && !picked; y -= 20) {
+            eng::Director::get().queueTouch(eng::Director::TouchPhase::Began, {320, y});
+            eng::Director::get().queueTouch(eng::Director::TouchPhase::Ended, {320, y});
+            steps(1);
+        }
+        EXPECT_NE(picked, 0) << "no game under the taps at " << (shown ? shown->scrollOffset() : -1);
+        steps(3);
+    };
+
+    eng::ListView* shown = shownList();
+    ASSERT_TRUE(shown);
+    EXPECT_FLOAT_EQ(shown->scrollOffset(), 0);
+    const float row = shown->items().at(1)->contentSize().height;
+    for (int i = 0; i < 5; ++i)
+        wheel(320, 500, -1);
+    ASSERT_FLOAT_EQ(shownList()->scrollOffset(), 5 * row);
+
+    tapAGame();
+    host->onGameOver(40, picked, 1);
+    steps(1);
+    shown = shownList();
+    ASSERT_TRUE(shown);
+    EXPECT_FLOAT_EQ(shown->scrollOffset(), 5 * row) << "after the game is over";
+
+    wheel(320, 500, 2);
+    tapAGame();
+    host->gotoHome();
+    steps(1);
+    EXPECT_FLOAT_EQ(shownList()->scrollOffset(), 3 * row) << "on the way home";
+
+    tapAGame();
+    host->goBack();
+    steps(1);
+    EXPECT_FLOAT_EQ(shownList()->scrollOffset(), 3 * row) << "on the way back";
+
+    // At the bottom of the list under the last game's banner, which leaves the list shorter: the list without
+    // the banner has less to scroll, and comes back at its own bottom.
+    tapAGame();
+    host->onGameOver(40, picked, 1);
+    steps(1);
+    wheel(320, 500, -1000);
+    const float bannerEnd = shownList()->scrollOffset();
+    tapAGame();
+    host->gotoHome();
+    steps(1);
+    shown = shownList();
+    EXPECT_LT(shown->maxScrollOffset(), bannerEnd);
+    EXPECT_FLOAT_EQ(shown->scrollOffset(), shown->maxScrollOffset());
 }
 
 } // namespace

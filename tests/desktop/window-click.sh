@@ -2,7 +2,7 @@
 # The desktop host in a real X window (Xvfb): the window keeps the design's proportions at 90% of the
 # display's height; without --verbose the module's debug lines stay hidden and Escape on the list leaves;
 # with it, a real mouse click on the first game of the list opens that game's how-to-play page, which
-# asks the host for the game's title.
+# asks the host for the game's title; and one notch of a real wheel brings the next game under the pointer.
 #
 # Usage: window-click.sh path/to/quibbet
 set -euo pipefail
@@ -83,3 +83,18 @@ y=$(( HEIGHT * (1136 - 814) / 1136 ))
 xdotool mousemove --window "$win" "$x" "$y" click 1
 await "$work/verbose.out" "host: getGameTitle() -> \"Vuzovedi Ruve\"" || fail "the click did not open the page"
 echo "window-click: the click opened the how-to-play page of the first game"
+
+# 3. One notch of the wheel down scrolls the list by a row: the same click opens the second game's page.
+kill "$loud" && wait "$loud" 2>/dev/null || true
+"$quibbet" --data "$work/data" --verbose >"$work/wheel.out" 2>&1 &
+wheel=$!
+pids+=($wheel)
+win=$(window_of "$wheel") || fail "the window did not open"
+await "$work/wheel.out" "host: initialize()" || fail "the module never asked to be initialised"
+sleep 1
+xdotool mousemove --window "$win" "$x" "$y" click 5
+sleep 0.5
+xdotool click 1
+await "$work/wheel.out" "host: getGameTitle() -> " || fail "the click after the wheel opened no page"
+grep -q "host: getGameTitle() -> \"Zuvara Zud\"" "$work/wheel.out" || fail "the wheel did not scroll the list by a row"
+echo "window-click: a notch of the wheel scrolled the list by a row"

@@ -192,6 +192,56 @@ TEST_F(EngineTest, ListScrollsUnderTheFingerAndSpringsBack) {
     EXPECT_FLOAT_EQ(list->scrollOffset(), 200);
 }
 
+// The wheel goes to the top-most listener that uses it: a list with a wheel step, when the wheel is over it
+// and it is not paused; else on to what lies below. No touch listener ever hears it.
+TEST_F(EngineTest, TheWheelScrollsAListGivenAStepAndIsNeverATouch) {
+    int touches = 0;
+    std::vector<float> below;
+    auto under = Node::create();
+    auto tl = TouchListener::create();
+    tl->onBegan = [&](const Touch&) { return ++touches > 0; };
+    under->addTouchListener(tl);
+    auto wl = WheelListener::create();
+    wl->onWheel = [&](const Wheel& w) {
+        below.push_back(w.amount.y);
+        return true;
+    };
+    under->addWheelListener(wl);
+    scene->addChild(under);
+    auto list = ListView::create();
+    list->setContentSize({400, 300});
+    list->setPosition(100, 100);
+    for (int i = 0; i < 5; ++i) {
+        auto row = Node::create();
+        row->setContentSize({400, 100});
+        list->pushBackItem(row);
+    }
+    scene->addChild(list);
+    auto wheel = [](float x, float y, float notches) {
+        Director::get().queueWheel({x, y}, {0, notches});
+        steps(1);
+    };
+
+    wheel(200, 200, -1);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 0) << "no wheel step: the wheel is not the list's";
+    list->setWheelStep(40);
+    wheel(200, 200, -1);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 40);
+    wheel(200, 200, 0.5f);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 20);
+    wheel(50, 50, -1);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 20) << "the wheel is not over the list";
+    wheel(200, 200, -10);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 200);
+    list->pause();
+    wheel(200, 200, 1);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 200) << "a paused list hears nothing";
+    EXPECT_EQ(below, (std::vector<float>{-1, -1, 1}));
+    EXPECT_EQ(touches, 0);
+    list->scrollTo(-50);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 0);
+}
+
 TEST_F(EngineTest, BarAndClippedListDrawWhatTheyShould) {
     auto window = Window::offscreen(640, 1136);
     auto renderer = window ? Renderer::create() : nullptr;

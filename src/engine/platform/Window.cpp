@@ -1,5 +1,5 @@
-// The SDL2 window and its GL ES 2 context, and the event pump that turns mouse, finger and key events into
-// the director's design-space touches and keys.
+// The SDL2 window and its GL ES 2 context, and the event pump that turns mouse, finger, key and wheel events
+// into the director's design-space touches, keys and wheel.
 
 #include "engine/Window.h"
 #include "engine/Platform.h"
@@ -169,9 +169,23 @@ private:
                 d.queueTouch(Phase::Ended, design(float(e.button.x), float(e.button.y)), 0);
             }
             break;
+        // The wheel, and two fingers scrolling on a touchpad, which SDL hands over as the wheel too. The
+        // precise amounts carry a touchpad's fractions of a notch. A "flipped" direction means the system
+        // has already turned the amounts round for its natural scrolling setting; they are passed on as
+        // given, so that the content moves the way the user has chosen.
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && (e.wheel.preciseX != 0 || e.wheel.preciseY != 0))
+                d.queueWheel(design(float(e.wheel.mouseX), float(e.wheel.mouseY)),
+                             {e.wheel.preciseX, e.wheel.preciseY});
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Fingers on a touchpad are not fingers on the screen: the pad moves the pointer and scrolls
+            // through the mouse and wheel events above, and its contacts must not reach a game as touches.
+            if (const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(e.tfinger.touchId);
+                type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+                break;
             const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Began
                                 : e.type == SDL_FINGERUP ? Phase::Ended
                                                          : Phase::Moved;
