@@ -11,7 +11,10 @@ public final class NativeCalls {
 
     private NativeCalls() {}
 
-    /** Starts a game by its id (1 to 36) with the skill id that comes back with the score. */
+    /**
+     * Starts a game by its id (1 to 36) with the skill id that comes back with the score; a two-player round
+     * reports the games catalogue's skill of the game instead.
+     */
     public static native void startGame(int game, int skill, String name, boolean multiplayer);
 
     /**
