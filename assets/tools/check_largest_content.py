@@ -58,9 +58,11 @@ def read_option(name, member, P, source="value table"):
         slices, filled = member[0]
         if not P.need(1 <= filled <= slices <= 12, f"{where}: {filled} of {slices} slices"):
             return None
-        truth = Fraction(filled, slices)
-        P.need(abs(exact(member[1]) - truth) <= Fraction(1, 2 * 10**6), f"{where}: value {member[1]} is not {truth}")
-        return kind, truth, slices
+        # The game ranks a pie by the number it carries; what the player sees is its slices, so the two must agree.
+        carried, shown = exact(member[1]), Fraction(filled, slices)
+        P.need(abs(carried - shown) <= Fraction(1, 2 * 10**6),
+               f"{where}: carries {member[1]}, but its slices show {filled} of {slices}")
+        return kind, carried, slices
     if kind == "F":
         if not P.need(len(member) == 2 and all(is_int(x) for x in member) and member[0] > 0 and member[1] > 0,
                       f"{where}: layout {member}"):
