@@ -1,0 +1,50 @@
+"""How-to-play pictures that show a board after a tap or the points of words, read back from what they draw and
+held to their games' own rules."""
+
+import importlib.util
+import unittest
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+_assets = Path(__file__).resolve().parent.parent.parent
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def load(folder):
+    path = _assets / folder / "build.py"
+    source = importlib.util.spec_from_file_location(f"pictures_of_{folder.replace('-', '_')}", path)
+    module = importlib.util.module_from_spec(source)
+    source.loader.exec_module(module)
+    return module
+
+
+def elements(body, tag):
+    return [e for e in ElementTree.fromstring(f'<svg xmlns="http://www.w3.org/2000/svg">{body}</svg>').iter()
+            if e.tag == SVG + tag]
+
+
+def texts(body):
+    """(text, size, family) of every line of text, in drawing order."""
+    return [("".join(e.itertext()), float(e.get("font-size")), e.get("font-family")) for e in elements(body, "text")]
+
+
+class DazaRarozoTest(unittest.TestCase):
+    def test_after_a_wrong_tap_every_lit_tile_is_found_or_shown_faint(self):
+        tr = load("dazararozo-game")
+        face = f"{tr.CELL * 0.905:.3f}".rstrip("0").rstrip(".")
+
+        def faces(body):
+            fills = [e.get("fill") for e in elements(body, "rect") if e.get("width") == face]
+            return fills.count(tr.RED), fills.count(tr.FAINT), len(fills)
+
+        lit, faint, tiles = faces(tr.page_one())
+        self.assertEqual((faint, tiles), (0, tr.SIDE * tr.SIDE))
+        found, missed, _ = faces(tr.page_three())
+        # the game lights every pattern tile not yet found, faintly; the found ones stay lit
+        self.assertGreater(found, 0)
+        self.assertGreater(missed, 0)
+        self.assertEqual(found + missed, lit)
+
+
+if __name__ == "__main__":
+    unittest.main()
