@@ -46,5 +46,22 @@ class DazaRarozoTest(unittest.TestCase):
         self.assertEqual(found + missed, lit)
 
 
+class GrowTest(unittest.TestCase):
+    def test_page_two_shows_the_points_the_game_gives(self):
+        grow = load("grow")
+        score = grow.score_table()
+        level = grow.pictures.PAGE_TWO_LEVEL
+        shown = [t for t, _, _ in texts(grow.pictures.page_two(score))]
+        for seed, words in grow.pictures.PAGE_TWO_PERIODS:
+            for word in words:
+                with self.subTest(seed=seed, word=word):
+                    # bonus factor of the word's length times 100, plus the level's base, cut to a whole number
+                    mode = "3" if len(seed) == 3 else "2"
+                    factor = score[mode + "LBonus"][len(word) - 3][1]
+                    points = int(factor * 100 + score[str(level)][mode + "Letter"])
+                    self.assertIn(word, shown)
+                    self.assertEqual(shown[shown.index(word) + 1], f"+{points}")
+
+
 if __name__ == "__main__":
     unittest.main()
