@@ -63,5 +63,32 @@ class GrowTest(unittest.TestCase):
                     self.assertEqual(shown[shown.index(word) + 1], f"+{points}")
 
 
+class AnagramsTest(unittest.TestCase):
+    # Letter points unlike the shipped ones, so that nothing drawn can be a number written in by hand.
+    POINTS = dict.fromkeys("abcdefghijklmnopqrstuvwxyz", 9) | {"t": 3, "w": 8, "e": 1, "n": 4, "s": 5, "i": 6}
+
+    @classmethod
+    def worth(cls, word):
+        """What the game adds for a found word: its letters' points, ten more for all six, times its length."""
+        return (sum(cls.POINTS[c] for c in word.lower()) + (10 if len(word) == 6 else 0)) * len(word)
+
+    def test_keys_and_scores_follow_the_letter_points(self):
+        ang = load("anagrams-game")
+        for page in (ang.page_one, ang.page_two, ang.page_three):
+            with self.subTest(page.__name__):
+                lines = texts(page(self.POINTS))
+                keys = [(t, lines[i + 1][0]) for i, (t, size, _) in enumerate(lines)
+                        if size == 30 and i + 1 < len(lines) and lines[i + 1][1] == 14]
+                self.assertTrue(keys)
+                for letter, points in keys:
+                    self.assertEqual(points, str(self.POINTS[letter.lower()]), letter)
+                found = [t for t, size, _ in lines if size == 23]
+                score = [t for t, _, family in lines if family == "Roboto Condensed"]
+                self.assertEqual(score, [str(sum(self.worth(w) for w in found))], found)
+        # beside the word of all six letters: what it scored
+        lines = texts(ang.page_two(self.POINTS))
+        self.assertEqual([t for t, _, _ in lines if t.startswith("+")], [f"+{self.worth(ang.SIX)}"])
+
+
 if __name__ == "__main__":
     unittest.main()
