@@ -5,10 +5,19 @@ when selected), the submit button, the shuffle button's disc and its arrows. The
 back-space button are Grow's, which shares them.
 
 The how-to-play pictures are the game as it looks, drawn untinted in the Language skill's green: the word
-strip over the keys, the found words above it, and the buttons below.
+strip over the keys, the found words above it, and the buttons below. The points on the keys, the scores and the
+points of the six-letter word are what the game would show: worked out from the shipped letter points by the
+content folder's own rules.
 """
 
+from pathlib import Path
+
 from qbassets import draw, sound as s
+from qbassets.builder import load_module
+
+# The content folder's rules: the letter points the game reads and how a found word scores.
+RULES_FILE = Path(__file__).resolve().parent.parent / "anagrams" / "build.py"
+rules = load_module("anagrams_rules", RULES_FILE)
 
 # Sizes the layout relies on: keys 98 apart, the submit button at scale 0.88, the shuffle disc at 0.6.
 KEY_W, KEY_H = 90, 100
@@ -71,7 +80,7 @@ def strip(y, word):
 
 
 def keys(y, letters, points, selected):
-    """The dark panel with the six keys; `selected` keys show the theme's colour."""
+    """The dark panel with the six keys, each with its letter's points; `selected` keys show the theme's colour."""
     body = draw.rounded_rect(2, y, W - 4, H - 2 - y, 22, fill=DARK) + draw.rect(2, y, W - 4, 30, fill=DARK)
     step, kw, kh = 84, 64, 60
     x0 = (W - 5 * step - kw) / 2
@@ -81,7 +90,7 @@ def keys(y, letters, points, selected):
         body += draw.rounded_rect(x, y + 10, kw, kh, 11, fill=GREEN if on else PAPER)
         body += text(x + kw / 2, y + 10 + kh / 2 - 2, letter, 30, PAPER if on else GREEN)
         if not on:
-            body += text(x + kw - 11, y + 10 + kh - 12, str(points[i]), 14, GREEN)
+            body += text(x + kw - 11, y + 10 + kh - 12, str(points[letter.lower()]), 14, GREEN)
     return body
 
 
@@ -111,9 +120,15 @@ def pointer(x, y):
     return draw.ring(x, y, 24, 5, colour="#212121", opacity=0.35) + draw.disc(x, y, 11, fill="#212121", opacity=0.55)
 
 
-def screen(score, filled, rows, word, letters, points, selected, submit_on, warning=False):
+def found_score(rows, points):
+    """The score the game shows once the words of `rows` are found."""
+    return sum(rules.score_of(word.lower(), points) for row in rows for word in row)
+
+
+def screen(filled, rows, word, letters, points, selected, submit_on, warning=False):
+    """The play screen with the words of `rows` found, scored by the letter points `points`."""
     body = draw.rounded_rect(2, 2, W - 4, H - 4, 22, fill=PAPER, stroke="#d0d0d0", stroke_width=3)
-    body += top_bar(score, filled, warning)
+    body += top_bar(str(found_score(rows, points)), filled, warning)
     for i, row in enumerate(rows):
         body += tiles(118 - 44 * (len(rows) - 1 - i), row)
     body += strip(146, word) + keys(202, letters, points, selected) + buttons(276, submit_on)
@@ -121,23 +136,32 @@ def screen(score, filled, rows, word, letters, points, selected, submit_on, warn
 
 
 LETTERS = ["T", "W", "E", "N", "S", "I"]
-POINTS = [1, 5, 1, 1, 1, 1]
+SIX = "TWINES"
 
 
-def page_one():
-    return screen("24", 0.3, [["NEW", "TWIN"]], "NEST", LETTERS, POINTS, {0, 2, 3, 4}, True) + pointer(372, 312)
+def page_one(points):
+    return screen(0.3, [["NEW", "TWIN"]], "NEST", LETTERS, points, {0, 2, 3, 4}, True) + pointer(372, 312)
 
 
-def page_two():
-    body = screen("246", 0.55, [["NEW", "TWIN", "NEST"], ["WINES", "TWINES"]], "", LETTERS, POINTS, set(), False)
-    body += text(360, 118, "+10", 22, GREEN)
+def page_two(points):
+    body = screen(0.55, [["NEW", "TWIN", "NEST"], ["WINES", SIX]], "", LETTERS, points, set(), False)
+    # what the word of all six letters has just scored, its bonus included
+    body += text(360, 118, "+%d" % rules.score_of(SIX.lower(), points), 22, GREEN)
     return body
 
 
-def page_three():
-    body = screen("246", 0.86, [["NEW", "TWIN", "NEST", "WEST"]], "WE", ["S", "T", "I", "W", "N", "E"],
-                  [1, 1, 1, 5, 1, 1], {3, 5}, False, warning=True)
+def page_three(points):
+    body = screen(0.86, [["NEW", "TWIN", "NEST", "WEST"]], "WE", ["S", "T", "I", "W", "N", "E"], points, {3, 5},
+                  False, warning=True)
     return body + pointer(W - 42, 184) + pointer(68, 312)
+
+
+def shipped_points(b):
+    """The letter points of the shipped Score.json, worked out as the content folder works them out, from the same
+    word lists; a change to its rules or to the lists rebuilds these pictures too."""
+    b.external(RULES_FILE)
+    dictionary = rules.word_set(b, rules.DICTIONARY_SIZE, rules.DICTIONARY_SPELLINGS, min_length=3, max_length=30)
+    return rules.letter_points(dictionary)
 
 
 def build(b):
@@ -151,9 +175,10 @@ def build(b):
               draw.disc(30, 30, 28, fill=GREEN) + shuffle_arrows(16, 20, 28, 20, 4))
     b.picture("Hand_Press.png", 160, 200, hand())
 
-    b.picture("ANG_INS1.png", W, H, page_one())
-    b.picture("ANG_INS2.png", W, H, page_two())
-    b.picture("ANG_INS3.png", W, H, page_three())
+    points = shipped_points(b)
+    b.picture("ANG_INS1.png", W, H, page_one(points))
+    b.picture("ANG_INS2.png", W, H, page_two(points))
+    b.picture("ANG_INS3.png", W, H, page_three(points))
 
     b.sounds({
         # a soft tick of a key

@@ -20,6 +20,8 @@ BOARD = 376                   # its side in the picture
 BOARD_X, BOARD_Y = (W - BOARD) / 2, 118
 CELL = BOARD / SIDE
 PATTERN = [2, 5, 7, 12, 15]   # tile numbers, row by row from the top left
+FOUND = [2, 12]               # on page three: the tiles found before the wrong tap
+WRONG = 11                    # ... and the wrong one, a tile outside the pattern
 
 SOUNDS = {
     # A found tile: a short, soft wooden knock.
@@ -95,9 +97,11 @@ def page_two():
 
 
 def page_three():
-    states = {2: "lit", 5: "missed", 12: "lit", 15: "missed", 11: "wrong"}
+    # After a wrong tap the game shows every lit tile not yet found, faintly, beside the ones found.
+    states = {t: "lit" if t in FOUND else "missed" for t in PATTERN}
+    states[WRONG] = "wrong"
     body = frame(lost_hearts=1) + board(states, turn=90)
-    return body + pointer(*[v + 34 for v in centre(11, 90)])
+    return body + pointer(*[v + 34 for v in centre(WRONG, 90)])
 
 
 def build(b):

@@ -61,6 +61,17 @@ def bonus_rows(first_scored: int):
     return rows
 
 
+def score_table():
+    """Score.json: the base points of each level by seed length, and the bonus rows of each seed length."""
+    score = {}
+    for level in range(1, LEVELS + 1):
+        score[str(level)] = {"2Letter": BASE_2L[level - 1], "3Letter": BASE_3L[level - 1]}
+    # A two-letter seed's shortest word (three letters) earns the base alone; a three-letter seed's (four).
+    score["2LBonus"] = bonus_rows(3)
+    score["3LBonus"] = bonus_rows(4)
+    return score
+
+
 def segments():
     """Two segments per skill level k: both periods with two-letter seeds, or a two-letter then a
     three-letter seed. The first period is always two letters, as a two-player round needs."""
@@ -136,14 +147,10 @@ def build(b):
     segs = segments()
     b.json(f"{JSON_DIR}/Segment.json", {"GameTime": PERIOD_SECONDS, **segs}, indent=None)
 
-    score = {}
-    for level in range(1, LEVELS + 1):
-        score[str(level)] = {"2Letter": BASE_2L[level - 1], "3Letter": BASE_3L[level - 1]}
-    # A two-letter seed's shortest word (three letters) earns the base alone; a three-letter seed's (four).
-    score["2LBonus"] = bonus_rows(3)
-    score["3LBonus"] = bonus_rows(4)
+    score = score_table()
     b.json(f"{JSON_DIR}/Score.json", score)
 
     b.json(f"{JSON_DIR}/SkillTableNew.json", skill_table(segs))
 
-    pictures.build_pictures(b)
+    # The how-to-play points are worked out from the table shipped beside them.
+    pictures.build_pictures(b, score)

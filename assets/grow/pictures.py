@@ -121,12 +121,28 @@ def page_one():
     return body
 
 
-def page_two():
+# Page two's periods: the seed of each and the words found on it, all at the first level.
+PAGE_TWO_LEVEL = 1
+PAGE_TWO_PERIODS = [("BA", ["BAT", "BANANA"]), ("STR", ["STRONG", "STRANGER"])]
+
+
+def word_points(score, level, seed, word):
+    """What the game gives for a word, by the points table `score` (Score.json): the bonus factor of the word's
+    length times 100 plus the level's base for the seed's length, cut to a whole number."""
+    mode = "3" if len(seed) == 3 else "2"
+    base = score[str(level)][mode + "Letter"]
+    rows = score[mode + "LBonus"]
+    n = len(word)
+    factor = rows[n - 3][1] if 3 <= n and n - 3 < len(rows) else 0
+    return int(factor * 100 + base)
+
+
+def page_two(score):
     """Two periods, each with its own seed, and points that rise with the length of the word."""
     body = ""
     # The time bar of each period.
-    for i, (seed, words) in enumerate([("BA", [("BAT", "+10"), ("BANANA", "+47")]),
-                                       ("STR", [("STRONG", "+40"), ("STRANGER", "+77")])]):
+    for i, (seed, found) in enumerate(PAGE_TWO_PERIODS):
+        words = [(word, "+%d" % word_points(score, PAGE_TWO_LEVEL, seed, word)) for word in found]
         x = 20 + i * 250
         body += draw.rounded_rect(x, 20, 230, 20, 10, fill=PALE)
         body += draw.rounded_rect(x, 20, 230 if i == 0 else 120, 20, 10, fill=INK)
@@ -153,7 +169,8 @@ SOUNDS = {
 }
 
 
-def build_pictures(b):
+def build_pictures(b, score):
+    """The pictures and sounds; `score` is the points table the game reads, for the how-to-play points."""
     b.picture("key.png", KEY_W, KEY_H, key())
     b.picture("Key_2.png", KEY_W, KEY_H, key(edge=True))
     b.picture("KeyPress.png", POP_W, POP_H, balloon())
@@ -163,5 +180,5 @@ def build_pictures(b):
     b.picture("Back_Space2.png", ICON_W, ICON_H, back_space_icon())
     b.picture("Gr_SubmitWhite_P2.png", SUBMIT_W, SUBMIT_H, draw.rounded_rect(0, 0, SUBMIT_W, SUBMIT_H, SUBMIT_R))
     b.picture("Grow_Ins.png", 520, 356, page_one())
-    b.picture("Grow_Ins_2.png", 520, 400, page_two())
+    b.picture("Grow_Ins_2.png", 520, 400, page_two(score))
     b.sounds(SOUNDS)

@@ -3,8 +3,9 @@ code tints them), the effects, and the how-to-play picture.
 
 The how-to-play picture is what a question looks like: five round options of one quantity each, in the
 places the game gives five options, the largest one tapped and turned green. What the options show is drawn
-from `EXAMPLE`, a small value table of the game's own shape, so that the content check can read it and hold the
-tapped option to be the largest by the game's reading.
+from `EXAMPLE`, a small value table of the game's own shape. The content check runs `build` and reads the picture
+back from what it hands over to be drawn (the lines of text, the fraction bar and the slices on each button), so
+that whatever the picture shows is held to the game's values: the green one must be clearly the largest.
 """
 
 import math

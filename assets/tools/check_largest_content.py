@@ -8,15 +8,22 @@ of clearly different value, so that one option alone is the largest; that every 
 segment row has one option count, names a level that exists and is scored; that a segment outlasts the game's
 time and no pool runs short in a two-player round; the lives, bonus and skill tables; and the pie pictures.
 
-It also reads the question that the how-to-play picture draws (a small value table in the picture's build file,
-read as data) the same way, and holds the option the picture shows tapped to be clearly the largest of them.
+It also reads the how-to-play picture as a player reads it. The picture's build file is run against a stand-in
+that keeps what it hands over to be drawn; the check proves that this drawing is the built picture, finds the five
+buttons on it and reads back from each what it shows (the text lines, a fraction bar, the filled and faint slices of
+a pie), works out each quantity and holds the one drawn as tapped to be clearly the largest. The small value table
+the picture is drawn from (read from the build file as data) is held to the content's rules as well.
 """
 
 import argparse
 import ast
+import importlib.util
 import json
 import struct
+import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
 from collections import Counter
 from fractions import Fraction
 from pathlib import Path
@@ -58,9 +65,11 @@ def read_option(name, member, P, source="value table"):
         slices, filled = member[0]
         if not P.need(1 <= filled <= slices <= 12, f"{where}: {filled} of {slices} slices"):
             return None
-        truth = Fraction(filled, slices)
-        P.need(abs(exact(member[1]) - truth) <= Fraction(1, 2 * 10**6), f"{where}: value {member[1]} is not {truth}")
-        return kind, truth, slices
+        # The game ranks a pie by the number it carries; what the player sees is its slices, so the two must agree.
+        carried, shown = exact(member[1]), Fraction(filled, slices)
+        P.need(abs(carried - shown) <= Fraction(1, 2 * 10**6),
+               f"{where}: carries {member[1]}, but its slices show {filled} of {slices}")
+        return kind, carried, slices
     if kind == "F":
         if not P.need(len(member) == 2 and all(is_int(x) for x in member) and member[0] > 0 and member[1] > 0,
                       f"{where}: layout {member}"):
@@ -282,6 +291,171 @@ def check_example(options, tapped, P):
             P.need(mine >= value * CLEAR, f"{where}: the tapped {tapped!r} ({mine}) is too close to {name!r} ({value})")
 
 
+
+PICTURE = "Largest_instruction.png"
+SVG = "{http://www.w3.org/2000/svg}"
+WHITE_FILLS = {"#ffffff", "#fff", "white"}
+FULL = 0.99                       # a slice at this opacity or more is filled; fainter ones are the empty slices
+
+
+class _Keeper:
+    """Stands in for the asset builder: keeps every picture handed over and writes nothing."""
+
+    def __init__(self):
+        self.pictures = {}
+
+    def picture(self, name, width, height, body, defs=""):
+        self.pictures[name] = (width, height, body, defs)
+
+    def __getattr__(self, name):
+        return lambda *args, **kwargs: None
+
+
+def drawn_picture(build_file, P, name=PICTURE):
+    """(width, height, SVG text) of the picture the build file draws under `name`, or None. The build file is run
+    with a stand-in for the builder, so that what is read is exactly what it hands over to be drawn."""
+    from qbassets.builder import Builder
+    source = importlib.util.spec_from_file_location("largest_picture_source", build_file)
+    module = importlib.util.module_from_spec(source)
+    keeper = _Keeper()
+    try:
+        source.loader.exec_module(module)
+        module.build(keeper)
+    except Exception as error:  # whatever stops the build file stops the check, with its reason
+        P.need(False, f"{build_file}: does not run: {error!r}")
+        return None
+    if not P.need(name in keeper.pictures, f"{build_file}: draws no {name}"):
+        return None
+    width, height, body, defs = keeper.pictures[name]
+    return width, height, Builder._svg_text(width, height, body, defs)
+
+
+def same_as_built(width, height, svg, built, P):
+    """The drawing read is the picture that was built: rasterised as the build does, it gives the same bytes."""
+    if not P.need(built.is_file(), f"{built}: missing"):
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        source, out = Path(folder) / "picture.svg", Path(folder) / "picture.png"
+        source.write_text(svg, encoding="utf-8")
+        done = subprocess.run(["rsvg-convert", "--width", str(width), "--height", str(height), "--format", "png",
+                               "--output", str(out), str(source)], capture_output=True, text=True)
+        if not P.need(done.returncode == 0, f"{PICTURE}: rsvg-convert failed: {done.stderr.strip()}"):
+            return
+        P.need(out.read_bytes() == built.read_bytes(),
+               f"{built}: not what the build file draws now (rebuild the assets)")
+
+
+def _number(text):
+    try:
+        return Fraction(text)
+    except (ValueError, ZeroDivisionError):
+        return None
+
+
+def _opacity(element):
+    value = element.get("opacity")
+    return 1.0 if value is None else float(value)
+
+
+def _points(element):
+    if element.tag == SVG + "polygon":
+        return [tuple(map(float, p.split(","))) for p in element.get("points", "").split()]
+    # a line: "M x,y L x,y ..."
+    return [tuple(map(float, p.strip("ML ").split(","))) for p in element.get("d", "").split(" ") if p.strip("ML ")]
+
+
+def read_face(lines, bars, slices, where, P):
+    """(what it shows, its value) of one button from what is drawn on it: its text lines from the top, the
+    fraction bars between them, and its pie slices as (filled, all); None when it reads as no quantity."""
+    if slices:
+        filled, total = slices
+        if P.need(not lines and 1 <= filled <= total, f"{where}: a pie of {filled} of {total} slices with {lines}"):
+            return f"a pie of {filled} of {total}", Fraction(filled, total)
+        return None
+    shown = " ".join(lines)
+    if len(lines) == 1 and not bars:
+        text = lines[0]
+        if text.endswith("%") and _number(text[:-1]) is not None:
+            return shown, _number(text[:-1]) / 100
+        if _number(text) is not None and "/" not in text:
+            return shown, _number(text)
+    if len(lines) == 2 and bars == 1 and all(t.isdigit() for t in lines) and int(lines[1]) > 0:
+        return f"{lines[0]}/{lines[1]}", Fraction(int(lines[0]), int(lines[1]))
+    if len(lines) == 3 and not bars and lines[1].upper() == "OF" and lines[2].isdigit():
+        part = lines[0]
+        whole = (_number(part[:-1]) / 100 if part.endswith("%") and _number(part[:-1]) is not None
+                 else WORD_PARTS.get(part.lower()))
+        if whole is not None:
+            # the game compares the value the option carries, which the content keeps at the part of the amount
+            return shown, whole * int(lines[2])
+    P.need(False, f"{where}: {shown!r} with {bars} bars reads as no quantity")
+    return None
+
+
+def read_picture(svg, P):
+    """The buttons the picture draws, in drawing order, as (what it shows, its value, drawn as tapped)."""
+    where = "how-to-play picture"
+    try:
+        root = ElementTree.fromstring(svg)
+    except ElementTree.ParseError as error:
+        P.need(False, f"{where}: {error}")
+        return []
+    elements = list(root.iter())
+    if not P.need(not any(e.get("transform") for e in elements), f"{where}: drawn with a transform"):
+        return []
+    # A button is a disc drawn opaque; the shadows under them and the fingertip are translucent.
+    faces = [e for e in elements if e.tag == SVG + "circle" and e.get("fill", "none") != "none" and _opacity(e) >= 1]
+    found = [{"c": (float(e.get("cx")), float(e.get("cy"))), "r": float(e.get("r")), "lines": [], "bars": 0,
+              "slices": [], "tapped": e.get("fill").lower() not in WHITE_FILLS} for e in faces]
+
+    def face_of(points):
+        for face in found:
+            (cx, cy), r = face["c"], face["r"]
+            if all((x - cx) ** 2 + (y - cy) ** 2 < r * r for x, y in points):
+                return face
+        return None
+
+    for e in elements:
+        if e.tag == SVG + "text":
+            face = face_of([(float(e.get("x")), float(e.get("y")))])
+            if face is not None:
+                face["lines"].append((float(e.get("y")), "".join(e.itertext()).strip()))
+        elif e.tag in (SVG + "polygon", SVG + "path"):
+            points = _points(e)
+            face = face_of(points) if points else None
+            if face is None:
+                continue
+            if e.tag == SVG + "polygon":
+                face["slices"].append(_opacity(e) >= FULL)
+            else:
+                face["bars"] += 1
+    out = []
+    for i, face in enumerate(found, start=1):
+        lines = [t for _, t in sorted(face["lines"])]
+        slices = (sum(face["slices"]), len(face["slices"])) if face["slices"] else None
+        read = read_face(lines, face["bars"], slices, f"{where}: button {i}", P)
+        if read:
+            out.append((read[0], read[1], face["tapped"]))
+    return out
+
+
+def check_picture(svg, P):
+    """The button drawn as tapped (in the right answer's colour) must be clearly the largest of those drawn."""
+    where = "how-to-play picture"
+    buttons = read_picture(svg, P)
+    if not P.need(len(buttons) == EXAMPLE_PLACES, f"{where}: {len(buttons)} readable buttons, not {EXAMPLE_PLACES}"):
+        return
+    tapped = [b for b in buttons if b[2]]
+    if not P.need(len(tapped) == 1, f"{where}: {len(tapped)} buttons drawn as tapped"):
+        return
+    shown, mine, _ = tapped[0]
+    for other, value, is_tapped in buttons:
+        if is_tapped:
+            continue
+        if P.need(value < mine, f"{where}: the tapped {shown!r} ({mine}) is not the largest: {other!r} is {value}"):
+            P.need(mine >= value * CLEAR, f"{where}: the tapped {shown!r} ({mine}) is too close to {other!r} ({value})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", required=True, type=Path)
@@ -303,6 +477,10 @@ def main():
     example = load_example(args.example, P)
     if example:
         check_example(*example, P)
+    picture = drawn_picture(args.example, P)
+    if picture:
+        same_as_built(*picture, args.assets / PICTURE, P)
+        check_picture(picture[2], P)
     # one line per distinct problem: a member shared by many items is told once
     for problem in list(dict.fromkeys(P.found))[:60]:
         print(problem)

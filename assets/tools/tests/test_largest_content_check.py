@@ -1,8 +1,10 @@
-"""Largest's content check holds the how-to-play picture's question to the game's reading of its options."""
+"""Largest's content check holds the how-to-play picture's question to the game's reading of its options, and
+reads the picture back from what its build file draws."""
 
 import importlib.util
 import tempfile
 import unittest
+from fractions import Fraction
 from pathlib import Path
 
 _tools = Path(__file__).resolve().parent.parent
@@ -37,9 +39,9 @@ class ExampleTest(unittest.TestCase):
             ("a tie at the top", OLD[:4] + [("F5/8", [5, 8])], "C62.5",
              "not the largest"),
             ("the runner-up too close", OLD[:4] + [("C61", ["61"])], "C62.5", "too close"),
-            ("a pie compares as its filled slices, whatever number it carries",
+            ("a pie carries a number other than its slices show (the game ranks it by the number)",
              OLD[:3] + [("P3of4", [[4, 3], 0.25]), ("Ta_tenthof5", ["a,tenth  5", 0.5])], "C62.5",
-             "not the largest"),
+             "carries 0.25, but its slices show 3 of 4"),
             ("a worded amount that carries a value other than its words",
              OLD[:4] + [("Ta_tenthof5", ["a,tenth  5", 0.05])], "C62.5", "is not 1/2"),
             ("the tapped text is not on the picture", OLD, "C50", "not among"),
@@ -60,6 +62,66 @@ class ExampleTest(unittest.TestCase):
             path.write_text("EXAMPLE = make()\nEXAMPLE_TAPPED = 'C62.5'\n", encoding="utf-8")
             self.assertIsNone(check.load_example(path, P))
             self.assertTrue(any("plain data" in p for p in P.found), P.found)
+
+
+def drawn(source):
+    """The buttons read back from what a build file of this source draws."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "build.py"
+        path.write_text(source, encoding="utf-8")
+        P = check.Problems()
+        picture = check.drawn_picture(path, P)
+        assert picture, P.found
+        buttons = check.read_picture(picture[2], P)
+        check.check_picture(picture[2], P)
+        return buttons, P.found
+
+
+class PictureTest(unittest.TestCase):
+    def test_the_shipped_picture_reads_as_drawn(self):
+        buttons, found = drawn(SHIPPED.read_text(encoding="utf-8"))
+        self.assertEqual(found, [])
+        self.assertEqual(buttons, [("0.45", Fraction(9, 20), False), ("2/5", Fraction(2, 5), False),
+                                   ("62.5%", Fraction(5, 8), True), ("a pie of 1 of 4", Fraction(1, 4), False),
+                                   ("half OF 1", Fraction(1, 2), False)])
+
+    def test_drift_in_the_drawing_is_found(self):
+        shipped = SHIPPED.read_text(encoding="utf-8")
+        tapped_line = 'EXAMPLE_TAPPED = "C62.5"\n'
+        amount_line = "draw.text(cx, cy + 38, amount, 28, fill=ink)"
+        cases = [
+            ("the drawing writes another amount than the table's",
+             (amount_line, 'draw.text(cx, cy + 38, "100", 28, fill=ink)'), "'half OF 100' is 50"),
+            ("the table is changed after it is written",
+             (tapped_line, tapped_line + 'EXAMPLE[4] = ("Thalfof100", ["half  100", 50])\n'), "'half OF 100' is 50"),
+            ("another button is drawn tapped",
+             (tapped_line, tapped_line + 'EXAMPLE_TAPPED = "D0.45"\n'), "the tapped '0.45' (9/20) is not the largest"),
+        ]
+        for what, (before, after), expected in cases:
+            with self.subTest(what):
+                self.assertIn(before, shipped)
+                _, found = drawn(shipped.replace(before, after, 1))
+                self.assertTrue(any(expected in p for p in found), found)
+
+    def test_a_button_is_read_as_a_player_reads_it(self):
+        cases = [
+            (["0.45"], 0, None, Fraction(9, 20)),
+            (["62.5%"], 0, None, Fraction(5, 8)),
+            (["2", "5"], 1, None, Fraction(2, 5)),
+            (["2", "5"], 0, None, None),                 # two numbers without the bar between them
+            (["half", "OF", "1"], 0, None, Fraction(1, 2)),
+            (["a quarter", "OF", "8"], 0, None, Fraction(2)),
+            (["25%", "OF", "80"], 0, None, Fraction(20)),
+            (["a dozen", "OF", "2"], 0, None, None),
+            ([], 0, (1, 4), Fraction(1, 4)),
+            ([], 0, (0, 4), None),
+        ]
+        for lines, bars, slices, value in cases:
+            with self.subTest(lines=lines, bars=bars, slices=slices):
+                P = check.Problems()
+                read = check.read_face(lines, bars, slices, "button", P)
+                self.assertEqual(read and read[1], value, P.found)
+                self.assertEqual(bool(P.found), value is None, P.found)
 
 
 if __name__ == "__main__":
