@@ -26,6 +26,19 @@ Ptr<Texture> white(int w, int h) {
 using P = Director::TouchPhase;
 void touch(P phase, float x, float y) { Director::get().queueTouch(phase, {x, y}); }
 
+// A list 400 x 300 at (100, 100) holding five rows of 100: it scrolls 200 at the most.
+Ptr<ListView> fiveRowList() {
+    auto list = ListView::create();
+    list->setContentSize({400, 300});
+    list->setPosition(100, 100);
+    for (int i = 0; i < 5; ++i) {
+        auto row = Node::create();
+        row->setContentSize({400, 100});
+        list->pushBackItem(row);
+    }
+    return list;
+}
+
 } // namespace
 
 // A scene pushed over a menu while its item is pressed takes the rest of that touch; the menu hears it
@@ -166,14 +179,7 @@ TEST(ProgressBar, PercentageIsClampedToExactlyZeroAndHundred) {
 }
 
 TEST_F(EngineTest, ListScrollsUnderTheFingerAndSpringsBack) {
-    auto list = ListView::create();
-    list->setContentSize({400, 300});
-    list->setPosition(100, 100);
-    for (int i = 0; i < 5; ++i) {
-        auto row = Node::create();
-        row->setContentSize({400, 100});
-        list->pushBackItem(row);
-    }
+    auto list = fiveRowList();
     scene->addChild(list);
     EXPECT_FLOAT_EQ(list->maxScrollOffset(), 200);
     touch(P::Began, 200, 200);
@@ -208,14 +214,7 @@ TEST_F(EngineTest, TheWheelScrollsAListGivenAStepAndIsNeverATouch) {
     };
     under->addWheelListener(wl);
     scene->addChild(under);
-    auto list = ListView::create();
-    list->setContentSize({400, 300});
-    list->setPosition(100, 100);
-    for (int i = 0; i < 5; ++i) {
-        auto row = Node::create();
-        row->setContentSize({400, 100});
-        list->pushBackItem(row);
-    }
+    auto list = fiveRowList();
     scene->addChild(list);
     auto wheel = [](float x, float y, float notches) {
         Director::get().queueWheel({x, y}, {0, notches});
