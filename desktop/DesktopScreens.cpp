@@ -140,8 +140,14 @@ eng::Ptr<eng::Scene> DesktopScreens::makeList(const std::string& headline, const
     auto rows = std::make_shared<std::vector<Row>>(rowsOf(catalogue_));
     for (const Row& r : *rows)
         list->pushBackItem(r.node);
-    // Back from a game, the list is where the player left it (the banner may have made it shorter).
+    // Back from a game, the list is where the player left it; the banner may have made it shorter, so the
+    // game it names is brought into view.
     list->scrollTo(listOffset_);
+    for (const Row& r : *rows)
+        if (r.game == pickedGame_) {
+            list->scrollToShow(r.node.get());
+            break;
+        }
     scene->addChild(list);
 
     // Taps on a row start its game; a touch that travels is the list's drag. This listener sits above the
@@ -175,6 +181,7 @@ eng::Ptr<eng::Scene> DesktopScreens::makeList(const std::string& headline, const
         press(r, false);
         if (r && t.location.distance(t.start) <= kTapSlop && rowAt(t.location) == r) {
             listOffset_ = shown->scrollOffset();
+            pickedGame_ = r->game;
             pick_(r->game);
         }
     };

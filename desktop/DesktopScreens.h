@@ -38,6 +38,7 @@ private:
     eng::Ptr<eng::Node> toastBack_;
     float toastAge_ = -1;  // seconds shown; negative when none
     float listOffset_ = 0; // the list's scroll offset when a game was last picked from it, design units
+    int pickedGame_ = 0;   // that game
 };
 
 } // namespace desktop

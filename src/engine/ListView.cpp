@@ -48,7 +48,9 @@ ListView::ListView() : container_(Node::create()) {
     wheel->onWheel = [this](const Wheel& w) {
         if (wheelStep_ <= 0 || w.amount.y == 0 || !hitTest(w.location))
             return false;
-        scrollTo(offset_ - w.amount.y * wheelStep_); // a turn toward the top brings the first rows back
+        // A finger holding the list keeps it where the finger has it: a row pressed stays under the press.
+        if (!dragging_)
+            scrollTo(offset_ - w.amount.y * wheelStep_); // a turn toward the top brings the first rows back
         return true;
     };
     addWheelListener(wheel);
@@ -85,6 +87,22 @@ void ListView::scrollTo(float offset) {
     offset_ = std::clamp(offset, 0.0f, maxScrollOffset());
     velocity_ = 0;
     autoScrolling_ = false;
+}
+
+void ListView::scrollToShow(const Node* item) {
+    float top = 0; // of the item, down from the top of the content
+    for (size_t i = 0; i < items_.size(); ++i) {
+        top += i ? margin_ : 0;
+        const float height = items_[i]->contentSize().height;
+        if (items_[i].get() == item) {
+            if (top + height > offset_ + contentSize().height)
+                scrollTo(top + height - contentSize().height);
+            if (top < offset_)
+                scrollTo(top);
+            return;
+        }
+        top += height;
+    }
 }
 
 void ListView::scrollToBottom(float seconds) {

@@ -32,6 +32,9 @@ public:
     float maxScrollOffset() const;
     /// Puts the content at `offset` at once, within the ends, and stops a fling or a timed scroll.
     void scrollTo(float offset);
+    /// Scrolls as little as brings `item` (one of the list's items) wholly into view, its top first when it is
+    /// taller than the list.
+    void scrollToShow(const Node* item);
     void jumpToTop() { offset_ = 0; }
     void jumpToBottom() { offset_ = maxScrollOffset(); }
     /// Scrolls to the bottom over `seconds`, easing out.

@@ -218,6 +218,39 @@ TEST_F(DesktopList, TheWheelScrollsByARowOverTheListAndStopsAtItsEnds) {
     EXPECT_FLOAT_EQ(shown->scrollOffset(), 0);
 }
 
+// The row a game names, found by the number it shows.
+const eng::Node* rowOfGame(eng::ListView& list, int game) {
+    const std::string label = "Game " + std::to_string(game);
+    for (const auto& row : list.items())
+        for (const auto& card : row->children())
+            for (const auto& child : card->children())
+                if (auto* l = dynamic_cast<const eng::Label*>(child.get()); l && l->string() == label)
+                    return row.get();
+    return nullptr;
+}
+
+// A wheel turned while a row is pressed moves nothing, so the release picks the row that was pressed.
+TEST_F(DesktopList, AWheelDuringAPressLeavesThePressedRowUnderIt) {
+    std::vector<int> picked;
+    desktop::DesktopScreens list(
+        catalogue, [&](int game) { picked.push_back(game); }, [] {});
+    eng::Director::get().runScene(list.makeList("", ""));
+    ASSERT_TRUE(shownList());
+    // The middle of the first game's row (the list stands at 0 and is not yet scrolled).
+    const eng::Node* first = shownList()->items().at(1).get();
+    const float y = first->boundingBox().origin.y + first->contentSize().height / 2;
+    eng::Director::get().queueTouch(eng::Director::TouchPhase::Began, {320, y});
+    steps(1);
+    wheel(320, y, -1);
+    EXPECT_FLOAT_EQ(shownList()->scrollOffset(), 0);
+    eng::Director::get().queueTouch(eng::Director::TouchPhase::Ended, {320, y});
+    steps(1);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(rowOfGame(*shownList(), picked[0]), first);
+    wheel(320, y, -1);
+    EXPECT_GT(shownList()->scrollOffset(), 0) << "once let go, the wheel scrolls again";
+}
+
 TEST_F(DesktopList, TheListComesBackWhereItWasAfterAGameAndOnTheWayHome) {
     desktop::HostStore store(storePath());
     desktop::DesktopInterfaceManager* host = nullptr;
@@ -287,6 +320,30 @@ TEST_F(DesktopList, TheListComesBackWhereItWasAfterAGameAndOnTheWayHome) {
     shown = shownList();
     EXPECT_LT(shown->maxScrollOffset(), bannerEnd);
     EXPECT_FLOAT_EQ(shown->scrollOffset(), shown->maxScrollOffset());
+
+    // A game picked low in the list: under its banner the list is shorter, and the game's row is brought up
+    // into view, wholly, with the least scroll.
+    wheel(320, 500, 1000);
+    for (int i = 0; i < 3; ++i)
+        wheel(320, 500, -1);
+    const float before = shownList()->scrollOffset();
+    picked = 0;
+    for (float y = 20; y < 140 && !picked; y += 10) {
+        eng::Director::get().queueTouch(eng::Director::TouchPhase::Began, {320, y});
+        eng::Director::get().queueTouch(eng::Director::TouchPhase::Ended, {320, y});
+        steps(1);
+    }
+    ASSERT_NE(picked, 0);
+    steps(3);
+    host->onGameOver(40, picked, 1);
+    steps(1);
+    shown = shownList();
+    const eng::Node* pickedRow = rowOfGame(*shown, picked);
+    ASSERT_TRUE(pickedRow);
+    const eng::Rect box = pickedRow->boundingBox();
+    EXPECT_GT(shown->scrollOffset(), before) << "scrolled up by no more than it needs";
+    EXPECT_GE(box.origin.y + shown->scrollOffset(), -0.01f) << "the game's row is wholly in view";
+    EXPECT_NEAR(box.origin.y + shown->scrollOffset(), 0, 0.01f) << "at the list's bottom edge";
 }
 
 } // namespace

@@ -239,6 +239,32 @@ TEST_F(EngineTest, TheWheelScrollsAListGivenAStepAndIsNeverATouch) {
     EXPECT_EQ(touches, 0);
     list->scrollTo(-50);
     EXPECT_FLOAT_EQ(list->scrollOffset(), 0);
+
+    // A finger holding the list keeps it still: the row under the press stays there.
+    list->resume();
+    touch(P::Began, 200, 200);
+    wheel(200, 200, -1);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 0) << "held by a finger";
+    touch(P::Ended, 200, 200);
+    wheel(200, 200, -1);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 40) << "let go";
+}
+
+// A row is brought wholly into view with the least scroll; one in view stays where it is.
+TEST_F(EngineTest, AListScrollsAsLittleAsShowsARow) {
+    auto list = fiveRowList(); // 300 high, rows of 100
+    scene->addChild(list);
+    struct Case {
+        float from;
+        size_t row;
+        float offset;
+    };
+    const Case cases[] = {{0, 4, 200}, {200, 0, 0}, {50, 1, 50}, {50, 3, 100}, {150, 1, 100}};
+    for (const Case& c : cases) {
+        list->scrollTo(c.from);
+        list->scrollToShow(list->items().at(c.row).get());
+        EXPECT_FLOAT_EQ(list->scrollOffset(), c.offset) << "row " << c.row << " from " << c.from;
+    }
 }
 
 TEST_F(EngineTest, BarAndClippedListDrawWhatTheyShould) {
