@@ -1,16 +1,15 @@
 """Largest's content check holds the how-to-play picture's question to the game's reading of its options, and
 reads the picture back from what its build file draws."""
 
-import importlib.util
 import tempfile
 import unittest
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.builder import load_module
+
 _tools = Path(__file__).resolve().parent.parent
-_source = importlib.util.spec_from_file_location("check_largest_content", _tools / "check_largest_content.py")
-check = importlib.util.module_from_spec(_source)
-_source.loader.exec_module(check)
+check = load_module("check_largest_content", _tools / "check_largest_content.py")
 
 SHIPPED = _tools.parent / "largest-game" / "build.py"
 
@@ -27,11 +26,8 @@ def problems(options, tapped):
 
 class ExampleTest(unittest.TestCase):
     def test_the_shipped_picture_taps_the_largest(self):
-        P = check.Problems()
-        example = check.load_example(SHIPPED, P)
-        self.assertIsNotNone(example, P.found)
-        check.check_example(*example, P)
-        self.assertEqual(P.found, [])
+        example = load_module("largest_picture_source", SHIPPED)
+        self.assertEqual(problems(example.EXAMPLE, example.EXAMPLE_TAPPED), [])
 
     def test_faults_are_found(self):
         cases = [
@@ -52,28 +48,17 @@ class ExampleTest(unittest.TestCase):
                 found = problems(options, tapped)
                 self.assertTrue(any(expected in p for p in found), found)
 
-    def test_the_table_is_read_as_data_from_the_build_file(self):
-        with tempfile.TemporaryDirectory() as folder:
-            path = Path(folder) / "build.py"
-            path.write_text(f"import nothing_that_exists\nEXAMPLE = {OLD!r}\nEXAMPLE_TAPPED = 'C62.5'\n",
-                            encoding="utf-8")
-            P = check.Problems()
-            self.assertEqual(check.load_example(path, P), (OLD, "C62.5"))
-            path.write_text("EXAMPLE = make()\nEXAMPLE_TAPPED = 'C62.5'\n", encoding="utf-8")
-            self.assertIsNone(check.load_example(path, P))
-            self.assertTrue(any("plain data" in p for p in P.found), P.found)
-
 
 def drawn(source):
-    """The buttons read back from what a build file of this source draws."""
+    """The buttons read back from what a build file of this source draws, and what the check finds in it."""
     with tempfile.TemporaryDirectory() as folder:
         path = Path(folder) / "build.py"
         path.write_text(source, encoding="utf-8")
         P = check.Problems()
-        picture = check.drawn_picture(path, P)
-        assert picture, P.found
-        buttons = check.read_picture(picture[2], P)
-        check.check_picture(picture[2], P)
+        made = check.draw_example(path, Path(folder) / "made", P)
+        assert made, P.found
+        buttons = check.read_picture(made[1], P)
+        check.check_picture(made[1], P)
         return buttons, P.found
 
 
