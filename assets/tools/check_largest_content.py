@@ -12,7 +12,8 @@ It also reads the how-to-play picture as a player reads it. The picture's build 
 builder, into a scratch folder; the check proves that what it makes is the built picture, finds the five buttons
 on the drawing and reads back from each what it shows (the text lines, a fraction bar, the filled and faint slices
 of a pie), works out each quantity and holds the one drawn as tapped to be clearly the largest. The small value
-table the picture is drawn from (the build file's `EXAMPLE`) is held to the content's rules as well.
+table the picture is drawn from (the build file's `EXAMPLE`) is held to the game's reading as well: each of its
+options is one the game ships, with the member it ships.
 """
 
 import argparse
@@ -257,9 +258,9 @@ def check_largest(where, tapped, others, P):
             P.need(mine >= value * CLEAR, f"{where}: the tapped {shown!r} ({mine}) is too close to {other!r} ({value})")
 
 
-def check_example(options, tapped, P):
-    """The picture's options (pairs of option text and member), read as the game reads its value table: the tapped
-    one is clearly the largest."""
+def check_example(options, tapped, table, P):
+    """The picture's options (pairs of option text and member), each one an option the game ships, with the member
+    it ships in the value table `table`; read as the game reads them, the tapped one is clearly the largest."""
     where = "how-to-play example"
     if not P.need(isinstance(options, list) and len(options) == EXAMPLE_PLACES
                   and all(isinstance(o, (list, tuple)) and len(o) == 2 and isinstance(o[0], str) for o in options),
@@ -271,7 +272,10 @@ def check_example(options, tapped, P):
         return
     values = {}
     for name, member in options:
-        read = read_option(name, json.loads(json.dumps(member)), P, where)
+        member = json.loads(json.dumps(member))        # as the value table would hold it: lists, not tuples
+        if P.need(name in table, f"{where}: {name!r} is no option the game ships"):
+            P.need(table[name] == member, f"{where}: {name!r} is {member}, but the game ships {table[name]}")
+        read = read_option(name, member, P, where)
         if read:
             values[name] = read[1]
     if tapped in values:
@@ -430,7 +434,8 @@ def main():
         built = args.assets / PICTURE
         if P.need(built.is_file(), f"{PICTURE}: missing"):
             P.need(png == built.read_bytes(), f"{PICTURE}: not what {args.example} draws now (rebuild the assets)")
-        check_example(getattr(module, "EXAMPLE", None), getattr(module, "EXAMPLE_TAPPED", None), P)
+        check_example(getattr(module, "EXAMPLE", None), getattr(module, "EXAMPLE_TAPPED", None),
+                      table if isinstance(table, dict) else {}, P)
         check_picture(svg, P)
     # one line per distinct problem: a member shared by many items is told once
     for problem in list(dict.fromkeys(P.found))[:60]:

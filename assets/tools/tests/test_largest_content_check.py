@@ -13,19 +13,21 @@ check = load_module("check_largest_content", _tools / "check_largest_content.py"
 
 SHIPPED = _tools.parent / "largest-game" / "build.py"
 
-# The picture's question before it was mended: half of 100 is 50, far above the tapped 62.5 %.
+# The picture's question before it was first mended: half of 100 is 50, far above the tapped 62.5 %.
 OLD = [("D0.45", [0.45]), ("F2/5", [2, 5]), ("C62.5", ["62.5"]), ("P1of4", [[4, 1], 0.25]),
        ("Thalfof100", ["half  100", 50])]
 
 
-def problems(options, tapped):
+def problems(options, tapped, table=None):
+    """What the check finds in a question; unless a value table is given, each option is taken to be shipped."""
     P = check.Problems()
-    check.check_example(options, tapped, P)
+    check.check_example(options, tapped, {n: m for n, m in options} if table is None else table, P)
     return P.found
 
 
 class ExampleTest(unittest.TestCase):
     def test_the_shipped_picture_taps_the_largest(self):
+        # that each option is shipped is held against the built value table by the content check itself
         example = load_module("largest_picture_source", SHIPPED)
         self.assertEqual(problems(example.EXAMPLE, example.EXAMPLE_TAPPED), [])
 
@@ -48,6 +50,21 @@ class ExampleTest(unittest.TestCase):
                 found = problems(options, tapped)
                 self.assertTrue(any(expected in p for p in found), found)
 
+    def test_every_option_is_one_the_game_ships(self):
+        # the first mend's half of 1: below the tapped 62.5 % indeed, but no shipped amount is less than 2
+        mended = OLD[:4] + [("Thalfof1", ["half  1", 0.5])]
+        shipped = dict(OLD[:4]) | {"Thalfof2": ["half  2", 1], "Ta_tenthof5": ["a,tenth  5", 0.5]}
+        cases = [
+            ("an option no item of the game has", mended, shipped, "'Thalfof1' is no option the game ships"),
+            ("a shipped text with another member", OLD[:4] + [("Thalfof2", ["half  2", 1.5])], shipped,
+             "'Thalfof2' is ['half  2', 1.5], but the game ships ['half  2', 1]"),
+        ]
+        for what, options, table, expected in cases:
+            with self.subTest(what):
+                found = problems(options, "C62.5", table)
+                self.assertTrue(any(expected in p for p in found), found)
+        self.assertEqual(problems(OLD[:4] + [("Ta_tenthof5", ["a,tenth  5", 0.5])], "C62.5", shipped), [])
+
 
 def drawn(source):
     """The buttons read back from what a build file of this source draws, and what the check finds in it."""
@@ -67,12 +84,12 @@ class PictureTest(unittest.TestCase):
         buttons, found = drawn(SHIPPED.read_text(encoding="utf-8"))
         self.assertEqual(found, [])
         self.assertEqual(buttons, [("0.45", Fraction(9, 20), False), ("2/5", Fraction(2, 5), False),
-                                   ("62.5%", Fraction(5, 8), True), ("a pie of 1 of 4", Fraction(1, 4), False),
-                                   ("half OF 1", Fraction(1, 2), False)])
+                                   ("150%", Fraction(3, 2), True), ("a pie of 1 of 4", Fraction(1, 4), False),
+                                   ("half OF 2", Fraction(1), False)])
 
     def test_drift_in_the_drawing_is_found(self):
         shipped = SHIPPED.read_text(encoding="utf-8")
-        tapped_line = 'EXAMPLE_TAPPED = "C62.5"\n'
+        tapped_line = 'EXAMPLE_TAPPED = "C150"\n'
         amount_line = "draw.text(cx, cy + 38, amount, 28, fill=ink)"
         cases = [
             ("the drawing writes another amount than the table's",
