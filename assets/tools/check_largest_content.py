@@ -11,9 +11,9 @@ time and no pool runs short in a two-player round; the lives, bonus and skill ta
 It also reads the how-to-play picture as a player reads it. The picture's build file is run against the asset
 builder, into a scratch folder; the check proves that what it makes is the built picture, finds the five buttons
 on the drawing and reads back from each what it shows (the text lines, a fraction bar, the filled and faint slices
-of a pie), works out each quantity and holds the one drawn as tapped to be clearly the largest. The small value
-table the picture is drawn from (the build file's `EXAMPLE`) is held to the game's reading as well: each of its
-options is one the game ships, with the member it ships.
+of a pie), works out each quantity, holds the one drawn as tapped to be clearly the largest and the fingertip to
+touch that one. The small value table the picture is drawn from (the build file's `EXAMPLE`) is held to the game's
+reading as well: each of its options is one the game ships, with the member it ships.
 """
 
 import argparse
@@ -351,20 +351,27 @@ def read_face(lines, bars, slices, where, P):
 
 
 def read_picture(svg, P):
-    """The buttons the picture draws, in drawing order, as (what it shows, its value, drawn as tapped)."""
+    """(buttons, fingertips) of the picture: the buttons in drawing order, each as (what it shows, its value, drawn
+    as tapped, its centre, its radius), and the centre of each fingertip drawn."""
     where = "how-to-play picture"
     try:
         root = ElementTree.fromstring(svg)
     except ElementTree.ParseError as error:
         P.need(False, f"{where}: {error}")
-        return []
+        return [], []
     elements = list(root.iter())
     if not P.need(not any(e.get("transform") for e in elements), f"{where}: drawn with a transform"):
-        return []
-    # A button is a disc drawn opaque; the shadows under them and the fingertip are translucent.
-    faces = [e for e in elements if e.tag == SVG + "circle" and e.get("fill", "none") != "none" and _opacity(e) >= 1]
-    found = [{"c": (float(e.get("cx")), float(e.get("cy"))), "r": float(e.get("r")), "lines": [], "bars": 0,
-              "slices": [], "tapped": e.get("fill").lower() not in WHITE_FILLS} for e in faces]
+        return [], []
+    circles = [(e, (float(e.get("cx")), float(e.get("cy"))), float(e.get("r")))
+               for e in elements if e.tag == SVG + "circle"]
+    # A button is a disc drawn opaque; the shadows under them and the fingertip are translucent. A fingertip is a
+    # translucent dot with a ring around it.
+    faces = [(e, c, r) for e, c, r in circles if e.get("fill", "none") != "none" and _opacity(e) >= 1]
+    rings = [(c, r) for e, c, r in circles if e.get("fill") == "none"]
+    tips = [c for e, c, r in circles if e.get("fill", "none") != "none" and _opacity(e) < 1
+            and any(c == ring and r < ring_r for ring, ring_r in rings)]
+    found = [{"c": c, "r": r, "lines": [], "bars": 0, "slices": [],
+              "tapped": e.get("fill").lower() not in WHITE_FILLS} for e, c, r in faces]
 
     def face_of(points):
         for face in found:
@@ -393,20 +400,28 @@ def read_picture(svg, P):
         slices = (sum(face["slices"]), len(face["slices"])) if face["slices"] else None
         read = read_face(lines, face["bars"], slices, f"{where}: button {i}", P)
         if read:
-            out.append((read[0], read[1], face["tapped"]))
-    return out
+            out.append((read[0], read[1], face["tapped"], face["c"], face["r"]))
+    return out, tips
 
 
 def check_picture(svg, P):
-    """The button drawn as tapped (in the right answer's colour) must be clearly the largest of those drawn."""
+    """The button drawn as tapped (in the right answer's colour) must be clearly the largest of those drawn, and
+    the one fingertip drawn must touch it and no other."""
     where = "how-to-play picture"
-    buttons = read_picture(svg, P)
+    buttons, tips = read_picture(svg, P)
     if not P.need(len(buttons) == EXAMPLE_PLACES, f"{where}: {len(buttons)} readable buttons, not {EXAMPLE_PLACES}"):
         return
     tapped = [b for b in buttons if b[2]]
     if not P.need(len(tapped) == 1, f"{where}: {len(tapped)} buttons drawn as tapped"):
         return
+    shown = tapped[0][0]
     check_largest(where, tapped[0][:2], [b[:2] for b in buttons if not b[2]], P)
+    if not P.need(len(tips) == 1, f"{where}: {len(tips)} fingertips drawn, not one"):
+        return
+    (x, y), = tips
+    under = [b[0] for b in buttons if (x - b[3][0]) ** 2 + (y - b[3][1]) ** 2 < b[4] ** 2]
+    P.need(under == [shown], f"{where}: the fingertip at ({x:g}, {y:g}) is on {under or 'no button'}, "
+                             f"not on the green {shown!r} alone")
 
 
 def main():

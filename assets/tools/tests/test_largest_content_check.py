@@ -74,9 +74,9 @@ def drawn(source):
         P = check.Problems()
         made = check.draw_example(path, Path(folder) / "made", P)
         assert made, P.found
-        buttons = check.read_picture(made[1], P)
+        buttons, _ = check.read_picture(made[1], P)
         check.check_picture(made[1], P)
-        return buttons, P.found
+        return [b[:3] for b in buttons], P.found
 
 
 class PictureTest(unittest.TestCase):
@@ -91,6 +91,7 @@ class PictureTest(unittest.TestCase):
         shipped = SHIPPED.read_text(encoding="utf-8")
         tapped_line = 'EXAMPLE_TAPPED = "C150"\n'
         amount_line = "draw.text(cx, cy + 38, amount, 28, fill=ink)"
+        finger_line = "finger = x + 42, y + 44"
         cases = [
             ("the drawing writes another amount than the table's",
              (amount_line, 'draw.text(cx, cy + 38, "100", 28, fill=ink)'), "'half OF 100' is 50"),
@@ -98,6 +99,13 @@ class PictureTest(unittest.TestCase):
              (tapped_line, tapped_line + 'EXAMPLE[4] = ("Thalfof100", ["half  100", 50])\n'), "'half OF 100' is 50"),
             ("another button is drawn tapped",
              (tapped_line, tapped_line + 'EXAMPLE_TAPPED = "D0.45"\n'), "the tapped '0.45' (9/20) is not the largest"),
+            ("the fingertip on another button",
+             ("if tapped:\n            " + finger_line, 'if name == "D0.45":\n            ' + finger_line),
+             "the fingertip at (208, 110.6) is on ['0.45'], not on the green '150%' alone"),
+            ("the fingertip beside the green button", (finger_line, "finger = x + 48, y + 50"),
+             "the fingertip at (318, 275) is on no button"),
+            ("a ring without its dot", ('body += draw.disc(*finger, 11, fill="#212121", opacity=0.55)', ""),
+             "0 fingertips drawn"),
         ]
         for what, (before, after), expected in cases:
             with self.subTest(what):
