@@ -160,8 +160,7 @@ def shipped_points(b):
     """The letter points of the shipped Score.json, worked out as the content folder works them out, from the same
     word lists; a change to its rules or to the lists rebuilds these pictures too."""
     b.external(RULES_FILE)
-    dictionary = rules.word_set(b, rules.DICTIONARY_SIZE, rules.DICTIONARY_SPELLINGS, min_length=3, max_length=30)
-    return rules.letter_points(dictionary)
+    return rules.letter_points(rules.dictionary_words(b))
 
 
 def build(b):
