@@ -1,21 +1,19 @@
 """How-to-play pictures that show a board after a tap or the points of words, read back from what they draw and
 held to their games' own rules."""
 
-import importlib.util
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+from qbassets import draw
+from qbassets.builder import load_module
 
 _assets = Path(__file__).resolve().parent.parent.parent
 SVG = "{http://www.w3.org/2000/svg}"
 
 
 def load(folder):
-    path = _assets / folder / "build.py"
-    source = importlib.util.spec_from_file_location(f"pictures_of_{folder.replace('-', '_')}", path)
-    module = importlib.util.module_from_spec(source)
-    source.loader.exec_module(module)
-    return module
+    return load_module(f"pictures_of_{folder.replace('-', '_')}", _assets / folder / "build.py")
 
 
 def elements(body, tag):
@@ -31,7 +29,7 @@ def texts(body):
 class DazaRarozoTest(unittest.TestCase):
     def test_after_a_wrong_tap_every_lit_tile_is_found_or_shown_faint(self):
         tr = load("dazararozo-game")
-        face = f"{tr.CELL * 0.905:.3f}".rstrip("0").rstrip(".")
+        face = draw._num(tr.CELL * 0.905)     # a tile's face, as its width is written
 
         def faces(body):
             fills = [e.get("fill") for e in elements(body, "rect") if e.get("width") == face]
@@ -48,19 +46,18 @@ class DazaRarozoTest(unittest.TestCase):
 
 class GrowTest(unittest.TestCase):
     def test_page_two_shows_the_points_the_game_gives(self):
+        # Worked out by hand from the shipped Score.json at level 1 (a base of 10 for a two-letter seed, 15 for a
+        # three-letter one) and the game's rule: the bonus factor of the word's length times 100, plus the base,
+        # cut to a whole number. BA: BAT 0 + 10, BANANA 37.5 + 10; STR: STRONG 25 + 15, STRANGER 50 + 15.
+        worked = {"BAT": "+10", "BANANA": "+47", "STRONG": "+40", "STRANGER": "+65"}
         grow = load("grow")
-        score = grow.score_table()
-        level = grow.pictures.PAGE_TWO_LEVEL
-        shown = [t for t, _, _ in texts(grow.pictures.page_two(score))]
-        for seed, words in grow.pictures.PAGE_TWO_PERIODS:
-            for word in words:
-                with self.subTest(seed=seed, word=word):
-                    # bonus factor of the word's length times 100, plus the level's base, cut to a whole number
-                    mode = "3" if len(seed) == 3 else "2"
-                    factor = score[mode + "LBonus"][len(word) - 3][1]
-                    points = int(factor * 100 + score[str(level)][mode + "Letter"])
-                    self.assertIn(word, shown)
-                    self.assertEqual(shown[shown.index(word) + 1], f"+{points}")
+        self.assertEqual(grow.pictures.PAGE_TWO_LEVEL, 1)
+        self.assertEqual([w for _, words in grow.pictures.PAGE_TWO_PERIODS for w in words], list(worked))
+        shown = [t for t, _, _ in texts(grow.pictures.page_two(grow.score_table()))]
+        for word, points in worked.items():
+            with self.subTest(word):
+                self.assertIn(word, shown)
+                self.assertEqual(shown[shown.index(word) + 1], points)
 
 
 class AnagramsTest(unittest.TestCase):
