@@ -43,6 +43,19 @@ class DazaRarozoTest(unittest.TestCase):
         self.assertGreater(missed, 0)
         self.assertEqual(found + missed, lit)
 
+    def test_the_fingertip_touches_the_tile_it_taps(self):
+        tr = load("dazararozo-game")
+        half_face = tr.CELL * 0.905 / 2
+        # page two: the next tile of the pattern; page three: the wrong tile, on the board turned a quarter
+        for page, tile, turn in ((tr.page_two, 15, 0), (tr.page_three, tr.WRONG, 90)):
+            with self.subTest(page.__name__):
+                dots = [e for e in elements(page(), "circle") if e.get("fill") == tr.INK]
+                self.assertEqual(len(dots), 1)
+                x, y, r = (float(dots[0].get(a)) for a in ("cx", "cy", "r"))
+                cx, cy = tr.centre(tile, turn)
+                # the dot lies on that tile's face, clear of its neighbours
+                self.assertLessEqual(max(abs(x - cx), abs(y - cy)) + r, half_face)
+
 
 class GrowTest(unittest.TestCase):
     def test_page_two_shows_the_points_the_game_gives(self):
