@@ -1,5 +1,5 @@
 """How-to-play pictures that show a board after a tap or the points of words, read back from what they draw and
-held to their games' own rules."""
+held to their games' own rules, and the fingertips on them held to what they touch."""
 
 import math
 import re
