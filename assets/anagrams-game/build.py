@@ -140,7 +140,8 @@ SIX = "TWINES"
 
 
 def page_one(points):
-    return screen(0.3, [["NEW", "TWIN"]], "NEST", LETTERS, points, {0, 2, 3, 4}, True) + pointer(372, 312)
+    # the fingertip on the submit button, beside its label
+    return screen(0.3, [["NEW", "TWIN"]], "NEST", LETTERS, points, {0, 2, 3, 4}, True) + pointer(372, 300)
 
 
 def page_two(points):
@@ -153,15 +154,15 @@ def page_two(points):
 def page_three(points):
     body = screen(0.86, [["NEW", "TWIN", "NEST", "WEST"]], "WE", ["S", "T", "I", "W", "N", "E"], points, {3, 5},
                   False, warning=True)
-    return body + pointer(W - 42, 184) + pointer(68, 312)
+    # fingertips at the ends of the back-space key and the shuffle button, beside the signs on them
+    return body + pointer(458, 170) + pointer(80, 300)
 
 
 def shipped_points(b):
     """The letter points of the shipped Score.json, worked out as the content folder works them out, from the same
     word lists; a change to its rules or to the lists rebuilds these pictures too."""
     b.external(RULES_FILE)
-    dictionary = rules.word_set(b, rules.DICTIONARY_SIZE, rules.DICTIONARY_SPELLINGS, min_length=3, max_length=30)
-    return rules.letter_points(dictionary)
+    return rules.letter_points(rules.dictionary_words(b))
 
 
 def build(b):

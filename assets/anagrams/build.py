@@ -36,6 +36,12 @@ def word_set(b, size, spellings, **options):
     return found
 
 
+def dictionary_words(b):
+    """The dictionary (built as Grow's): the letter points are counted over it and no dealt order spells one of
+    its words. The how-to-play pictures count their points over it through this too."""
+    return word_set(b, DICTIONARY_SIZE, DICTIONARY_SPELLINGS, min_length=3, max_length=30)
+
+
 def fits(bag: Counter, word: str) -> bool:
     need = Counter(word)
     return all(bag[ch] >= n for ch, n in need.items())
@@ -84,7 +90,7 @@ def score_of(word, points):
 
 
 def build(b):
-    dictionary = word_set(b, DICTIONARY_SIZE, DICTIONARY_SPELLINGS, min_length=3, max_length=30)
+    dictionary = dictionary_words(b)
     common = word_set(b, COMMON_SIZE, COMMON_SPELLINGS, min_length=3, max_length=6)
     targets = word_set(b, TARGET_SIZE, COMMON_SPELLINGS, min_length=6, max_length=6)
     points = letter_points(dictionary)

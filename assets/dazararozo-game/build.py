@@ -101,7 +101,7 @@ def page_three():
     states = {t: "lit" if t in FOUND else "missed" for t in PATTERN}
     states[WRONG] = "wrong"
     body = frame(lost_hearts=1) + board(states, turn=90)
-    return body + pointer(*[v + 34 for v in centre(WRONG, 90)])
+    return body + pointer(*[v + 15 for v in centre(WRONG, 90)])
 
 
 def build(b):

@@ -24,16 +24,16 @@ FACE = 62             # a button's radius on the picture
 SLICE_GAP = 3
 
 # The question on the picture, one option for each of the game's five places in order: the option text (its
-# first letter is its kind) and its member, exactly as the game's value table holds them. A worded amount
-# compares as the value it carries, so half of 1 is only 0.5, below the tapped 62.5%.
+# first letter is its kind) and its member, each one an option the game ships, exactly as its value table holds
+# it. A worded amount compares as the value it carries, so half of 2 is 1, below the tapped 150%.
 EXAMPLE = [
     ("D0.45", [0.45]),
     ("F2/5", [2, 5]),
-    ("C62.5", ["62.5"]),
+    ("C150", ["150"]),
     ("P1of4", [[4, 1], 0.25]),
-    ("Thalfof1", ["half  1", 0.5]),
+    ("Thalfof2", ["half  2", 1]),
 ]
-EXAMPLE_TAPPED = "C62.5"
+EXAMPLE_TAPPED = "C150"
 
 
 def button_face():

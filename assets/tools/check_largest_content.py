@@ -8,19 +8,17 @@ of clearly different value, so that one option alone is the largest; that every 
 segment row has one option count, names a level that exists and is scored; that a segment outlasts the game's
 time and no pool runs short in a two-player round; the lives, bonus and skill tables; and the pie pictures.
 
-It also reads the how-to-play picture as a player reads it. The picture's build file is run against a stand-in
-that keeps what it hands over to be drawn; the check proves that this drawing is the built picture, finds the five
-buttons on it and reads back from each what it shows (the text lines, a fraction bar, the filled and faint slices of
-a pie), works out each quantity and holds the one drawn as tapped to be clearly the largest. The small value table
-the picture is drawn from (read from the build file as data) is held to the content's rules as well.
+It also reads the how-to-play picture as a player reads it. The picture's build file is run against the asset
+builder, into a scratch folder; the check proves that what it makes is the built picture, finds the five buttons
+on the drawing and reads back from each what it shows (the text lines, a fraction bar, the filled and faint slices
+of a pie), works out each quantity, holds the one drawn as tapped to be clearly the largest and the fingertip to
+touch that one. The small value table the picture is drawn from (the build file's `EXAMPLE`) is held to the game's
+reading as well: each of its options is one the game ships, with the member it ships.
 """
 
 import argparse
-import ast
-import importlib.util
 import json
 import struct
-import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
@@ -28,6 +26,7 @@ from collections import Counter
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.builder import Builder, load_module
 from qbassets.checks import Problems, is_int, is_number as is_num, png_size
 
 LEVELS = 10
@@ -244,29 +243,24 @@ def check_slices(assets, slices_used, P):
 
 
 EXAMPLE_PLACES = 5                # the picture draws the game's five-option layout
+PICTURE = "Largest_instruction.png"
+SVG = "{http://www.w3.org/2000/svg}"
+WHITE_FILLS = {"#ffffff", "#fff", "white"}
+FULL = 0.99                       # a slice at this opacity or more is filled; fainter ones are the empty slices
 
 
-def load_example(path, P):
-    """(options, tapped) of the how-to-play picture: the literal tables `EXAMPLE` and `EXAMPLE_TAPPED` of its
-    build file, read without running it."""
-    if not P.need(path.is_file(), f"{path}: missing"):
-        return None
-    found = {}
-    for node in ast.parse(path.read_text(encoding="utf-8")).body:
-        if (isinstance(node, ast.Assign) and len(node.targets) == 1 and isinstance(node.targets[0], ast.Name)
-                and node.targets[0].id in ("EXAMPLE", "EXAMPLE_TAPPED")):
-            try:
-                found[node.targets[0].id] = ast.literal_eval(node.value)
-            except ValueError:
-                P.need(False, f"{path}: {node.targets[0].id} is not plain data")
-    if not P.need(set(found) == {"EXAMPLE", "EXAMPLE_TAPPED"}, f"{path}: no EXAMPLE and EXAMPLE_TAPPED"):
-        return None
-    return found["EXAMPLE"], found["EXAMPLE_TAPPED"]
+def check_largest(where, tapped, others, P):
+    """`tapped` and each of `others` are (what it shows, its value): the tapped one must be clearly the largest,
+    as the game judges a press, or the picture teaches the game wrongly."""
+    shown, mine = tapped
+    for other, value in others:
+        if P.need(value < mine, f"{where}: the tapped {shown!r} ({mine}) is not the largest: {other!r} is {value}"):
+            P.need(mine >= value * CLEAR, f"{where}: the tapped {shown!r} ({mine}) is too close to {other!r} ({value})")
 
 
-def check_example(options, tapped, P):
-    """The picture's options, read as the game reads its value table; the tapped one must be clearly the largest,
-    as the game's button would judge it, or the picture teaches the game wrongly."""
+def check_example(options, tapped, table, P):
+    """The picture's options (pairs of option text and member), each one an option the game ships, with the member
+    it ships in the value table `table`; read as the game reads them, the tapped one is clearly the largest."""
     where = "how-to-play example"
     if not P.need(isinstance(options, list) and len(options) == EXAMPLE_PLACES
                   and all(isinstance(o, (list, tuple)) and len(o) == 2 and isinstance(o[0], str) for o in options),
@@ -278,71 +272,35 @@ def check_example(options, tapped, P):
         return
     values = {}
     for name, member in options:
-        read = read_option(name, json.loads(json.dumps(member)), P, where)
+        member = json.loads(json.dumps(member))        # as the value table would hold it: lists, not tuples
+        if P.need(name in table, f"{where}: {name!r} is no option the game ships"):
+            P.need(table[name] == member, f"{where}: {name!r} is {member}, but the game ships {table[name]}")
+        read = read_option(name, member, P, where)
         if read:
             values[name] = read[1]
-    if tapped not in values:
-        return
-    mine = values[tapped]
-    for name, value in values.items():
-        if name == tapped:
-            continue
-        if P.need(value < mine, f"{where}: the tapped {tapped!r} ({mine}) is not the largest: {name!r} is {value}"):
-            P.need(mine >= value * CLEAR, f"{where}: the tapped {tapped!r} ({mine}) is too close to {name!r} ({value})")
+    if tapped in values:
+        check_largest(where, (tapped, values[tapped]), [(n, v) for n, v in values.items() if n != tapped], P)
 
 
+class _PicturesOnly(Builder):
+    """The asset builder, making a folder's pictures alone: its sounds are no part of what is read here."""
 
-PICTURE = "Largest_instruction.png"
-SVG = "{http://www.w3.org/2000/svg}"
-WHITE_FILLS = {"#ffffff", "#fff", "white"}
-FULL = 0.99                       # a slice at this opacity or more is filled; fainter ones are the empty slices
-
-
-class _Keeper:
-    """Stands in for the asset builder: keeps every picture handed over and writes nothing."""
-
-    def __init__(self):
-        self.pictures = {}
-
-    def picture(self, name, width, height, body, defs=""):
-        self.pictures[name] = (width, height, body, defs)
-
-    def __getattr__(self, name):
-        return lambda *args, **kwargs: None
+    def sound(self, name, recipe):
+        pass
 
 
-def drawn_picture(build_file, P, name=PICTURE):
-    """(width, height, SVG text) of the picture the build file draws under `name`, or None. The build file is run
-    with a stand-in for the builder, so that what is read is exactly what it hands over to be drawn."""
-    from qbassets.builder import Builder
-    source = importlib.util.spec_from_file_location("largest_picture_source", build_file)
-    module = importlib.util.module_from_spec(source)
-    keeper = _Keeper()
+def draw_example(build_file, folder, P):
+    """(the build file as a module, the SVG text of the picture, the PNG made of it), made by running the build
+    file's `build` against the asset builder, into `folder`; None when it does not run."""
+    builder = _PicturesOnly(build_file.parent, folder / "out", folder / "work")
     try:
-        source.loader.exec_module(module)
-        module.build(keeper)
+        module = load_module("largest_picture_source", build_file)
+        module.build(builder)
+        svg = builder.drawing(PICTURE)
     except Exception as error:  # whatever stops the build file stops the check, with its reason
-        P.need(False, f"{build_file}: does not run: {error!r}")
+        P.need(False, f"{build_file}: does not draw {PICTURE}: {error!r}")
         return None
-    if not P.need(name in keeper.pictures, f"{build_file}: draws no {name}"):
-        return None
-    width, height, body, defs = keeper.pictures[name]
-    return width, height, Builder._svg_text(width, height, body, defs)
-
-
-def same_as_built(width, height, svg, built, P):
-    """The drawing read is the picture that was built: rasterised as the build does, it gives the same bytes."""
-    if not P.need(built.is_file(), f"{built}: missing"):
-        return
-    with tempfile.TemporaryDirectory() as folder:
-        source, out = Path(folder) / "picture.svg", Path(folder) / "picture.png"
-        source.write_text(svg, encoding="utf-8")
-        done = subprocess.run(["rsvg-convert", "--width", str(width), "--height", str(height), "--format", "png",
-                               "--output", str(out), str(source)], capture_output=True, text=True)
-        if not P.need(done.returncode == 0, f"{PICTURE}: rsvg-convert failed: {done.stderr.strip()}"):
-            return
-        P.need(out.read_bytes() == built.read_bytes(),
-               f"{built}: not what the build file draws now (rebuild the assets)")
+    return module, svg, (folder / "out" / PICTURE).read_bytes()
 
 
 def _number(text):
@@ -393,20 +351,27 @@ def read_face(lines, bars, slices, where, P):
 
 
 def read_picture(svg, P):
-    """The buttons the picture draws, in drawing order, as (what it shows, its value, drawn as tapped)."""
+    """(buttons, fingertips) of the picture: the buttons in drawing order, each as (what it shows, its value, drawn
+    as tapped, its centre, its radius), and the centre of each fingertip drawn."""
     where = "how-to-play picture"
     try:
         root = ElementTree.fromstring(svg)
     except ElementTree.ParseError as error:
         P.need(False, f"{where}: {error}")
-        return []
+        return [], []
     elements = list(root.iter())
     if not P.need(not any(e.get("transform") for e in elements), f"{where}: drawn with a transform"):
-        return []
-    # A button is a disc drawn opaque; the shadows under them and the fingertip are translucent.
-    faces = [e for e in elements if e.tag == SVG + "circle" and e.get("fill", "none") != "none" and _opacity(e) >= 1]
-    found = [{"c": (float(e.get("cx")), float(e.get("cy"))), "r": float(e.get("r")), "lines": [], "bars": 0,
-              "slices": [], "tapped": e.get("fill").lower() not in WHITE_FILLS} for e in faces]
+        return [], []
+    circles = [(e, (float(e.get("cx")), float(e.get("cy"))), float(e.get("r")))
+               for e in elements if e.tag == SVG + "circle"]
+    # A button is a disc drawn opaque; the shadows under them and the fingertip are translucent. A fingertip is a
+    # translucent dot with a ring around it.
+    faces = [(e, c, r) for e, c, r in circles if e.get("fill", "none") != "none" and _opacity(e) >= 1]
+    rings = [(c, r) for e, c, r in circles if e.get("fill") == "none"]
+    tips = [c for e, c, r in circles if e.get("fill", "none") != "none" and _opacity(e) < 1
+            and any(c == ring and r < ring_r for ring, ring_r in rings)]
+    found = [{"c": c, "r": r, "lines": [], "bars": 0, "slices": [],
+              "tapped": e.get("fill").lower() not in WHITE_FILLS} for e, c, r in faces]
 
     def face_of(points):
         for face in found:
@@ -435,25 +400,28 @@ def read_picture(svg, P):
         slices = (sum(face["slices"]), len(face["slices"])) if face["slices"] else None
         read = read_face(lines, face["bars"], slices, f"{where}: button {i}", P)
         if read:
-            out.append((read[0], read[1], face["tapped"]))
-    return out
+            out.append((read[0], read[1], face["tapped"], face["c"], face["r"]))
+    return out, tips
 
 
 def check_picture(svg, P):
-    """The button drawn as tapped (in the right answer's colour) must be clearly the largest of those drawn."""
+    """The button drawn as tapped (in the right answer's colour) must be clearly the largest of those drawn, and
+    the one fingertip drawn must touch it and no other."""
     where = "how-to-play picture"
-    buttons = read_picture(svg, P)
+    buttons, tips = read_picture(svg, P)
     if not P.need(len(buttons) == EXAMPLE_PLACES, f"{where}: {len(buttons)} readable buttons, not {EXAMPLE_PLACES}"):
         return
     tapped = [b for b in buttons if b[2]]
     if not P.need(len(tapped) == 1, f"{where}: {len(tapped)} buttons drawn as tapped"):
         return
-    shown, mine, _ = tapped[0]
-    for other, value, is_tapped in buttons:
-        if is_tapped:
-            continue
-        if P.need(value < mine, f"{where}: the tapped {shown!r} ({mine}) is not the largest: {other!r} is {value}"):
-            P.need(mine >= value * CLEAR, f"{where}: the tapped {shown!r} ({mine}) is too close to {other!r} ({value})")
+    shown = tapped[0][0]
+    check_largest(where, tapped[0][:2], [b[:2] for b in buttons if not b[2]], P)
+    if not P.need(len(tips) == 1, f"{where}: {len(tips)} fingertips drawn, not one"):
+        return
+    (x, y), = tips
+    under = [b[0] for b in buttons if (x - b[3][0]) ** 2 + (y - b[3][1]) ** 2 < b[4] ** 2]
+    P.need(under == [shown], f"{where}: the fingertip at ({x:g}, {y:g}) is on {under or 'no button'}, "
+                             f"not on the green {shown!r} alone")
 
 
 def main():
@@ -474,13 +442,16 @@ def main():
         sizes, slices_used = check_content(content, table, P)
         check_tables(content, segments, score, skill, sizes, P)
         check_slices(args.assets, slices_used, P)
-    example = load_example(args.example, P)
-    if example:
-        check_example(*example, P)
-    picture = drawn_picture(args.example, P)
-    if picture:
-        same_as_built(*picture, args.assets / PICTURE, P)
-        check_picture(picture[2], P)
+    with tempfile.TemporaryDirectory() as folder:
+        drawn = draw_example(args.example, Path(folder), P)
+    if drawn:
+        module, svg, png = drawn
+        built = args.assets / PICTURE
+        if P.need(built.is_file(), f"{PICTURE}: missing"):
+            P.need(png == built.read_bytes(), f"{PICTURE}: not what {args.example} draws now (rebuild the assets)")
+        check_example(getattr(module, "EXAMPLE", None), getattr(module, "EXAMPLE_TAPPED", None),
+                      table if isinstance(table, dict) else {}, P)
+        check_picture(svg, P)
     # one line per distinct problem: a member shared by many items is told once
     for problem in list(dict.fromkeys(P.found))[:60]:
         print(problem)

@@ -118,6 +118,14 @@ class Builder:
         target = self._claim(name)
         self._write(target, self._rasterise(self._svg_text(width, height, body, defs), width, height, name))
 
+    def drawing(self, name: str) -> str:
+        """The SVG text the picture `name` written by this build was rasterised from. It is read back from the
+        work folder, so it is there until that folder is cleaned."""
+        path = self._work(name + ".svg")
+        if name not in self.outputs or not path.is_file():
+            raise BuildError(f"{self.folder.name}: no picture {name!r} was drawn")
+        return path.read_text(encoding="utf-8")
+
     def picture_from_svg(self, name: str, width: int, height: int, svg_source: str) -> None:
         """A PNG from a hand-written SVG file of this folder, scaled to width × height."""
         self.picture(name, width, height, self.source(svg_source).read_text(encoding="utf-8"))

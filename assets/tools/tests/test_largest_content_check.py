@@ -1,37 +1,35 @@
 """Largest's content check holds the how-to-play picture's question to the game's reading of its options, and
 reads the picture back from what its build file draws."""
 
-import importlib.util
 import tempfile
 import unittest
 from fractions import Fraction
 from pathlib import Path
 
+from qbassets.builder import load_module
+
 _tools = Path(__file__).resolve().parent.parent
-_source = importlib.util.spec_from_file_location("check_largest_content", _tools / "check_largest_content.py")
-check = importlib.util.module_from_spec(_source)
-_source.loader.exec_module(check)
+check = load_module("check_largest_content", _tools / "check_largest_content.py")
 
 SHIPPED = _tools.parent / "largest-game" / "build.py"
 
-# The picture's question before it was mended: half of 100 is 50, far above the tapped 62.5 %.
+# The picture's question before it was first mended: half of 100 is 50, far above the tapped 62.5 %.
 OLD = [("D0.45", [0.45]), ("F2/5", [2, 5]), ("C62.5", ["62.5"]), ("P1of4", [[4, 1], 0.25]),
        ("Thalfof100", ["half  100", 50])]
 
 
-def problems(options, tapped):
+def problems(options, tapped, table=None):
+    """What the check finds in a question; unless a value table is given, each option is taken to be shipped."""
     P = check.Problems()
-    check.check_example(options, tapped, P)
+    check.check_example(options, tapped, {n: m for n, m in options} if table is None else table, P)
     return P.found
 
 
 class ExampleTest(unittest.TestCase):
     def test_the_shipped_picture_taps_the_largest(self):
-        P = check.Problems()
-        example = check.load_example(SHIPPED, P)
-        self.assertIsNotNone(example, P.found)
-        check.check_example(*example, P)
-        self.assertEqual(P.found, [])
+        # that each option is shipped is held against the built value table by the content check itself
+        example = load_module("largest_picture_source", SHIPPED)
+        self.assertEqual(problems(example.EXAMPLE, example.EXAMPLE_TAPPED), [])
 
     def test_faults_are_found(self):
         cases = [
@@ -52,29 +50,33 @@ class ExampleTest(unittest.TestCase):
                 found = problems(options, tapped)
                 self.assertTrue(any(expected in p for p in found), found)
 
-    def test_the_table_is_read_as_data_from_the_build_file(self):
-        with tempfile.TemporaryDirectory() as folder:
-            path = Path(folder) / "build.py"
-            path.write_text(f"import nothing_that_exists\nEXAMPLE = {OLD!r}\nEXAMPLE_TAPPED = 'C62.5'\n",
-                            encoding="utf-8")
-            P = check.Problems()
-            self.assertEqual(check.load_example(path, P), (OLD, "C62.5"))
-            path.write_text("EXAMPLE = make()\nEXAMPLE_TAPPED = 'C62.5'\n", encoding="utf-8")
-            self.assertIsNone(check.load_example(path, P))
-            self.assertTrue(any("plain data" in p for p in P.found), P.found)
+    def test_every_option_is_one_the_game_ships(self):
+        # the first mend's half of 1: below the tapped 62.5 % indeed, but no shipped amount is less than 2
+        mended = OLD[:4] + [("Thalfof1", ["half  1", 0.5])]
+        shipped = dict(OLD[:4]) | {"Thalfof2": ["half  2", 1], "Ta_tenthof5": ["a,tenth  5", 0.5]}
+        cases = [
+            ("an option no item of the game has", mended, shipped, "'Thalfof1' is no option the game ships"),
+            ("a shipped text with another member", OLD[:4] + [("Thalfof2", ["half  2", 1.5])], shipped,
+             "'Thalfof2' is ['half  2', 1.5], but the game ships ['half  2', 1]"),
+        ]
+        for what, options, table, expected in cases:
+            with self.subTest(what):
+                found = problems(options, "C62.5", table)
+                self.assertTrue(any(expected in p for p in found), found)
+        self.assertEqual(problems(OLD[:4] + [("Ta_tenthof5", ["a,tenth  5", 0.5])], "C62.5", shipped), [])
 
 
 def drawn(source):
-    """The buttons read back from what a build file of this source draws."""
+    """The buttons read back from what a build file of this source draws, and what the check finds in it."""
     with tempfile.TemporaryDirectory() as folder:
         path = Path(folder) / "build.py"
         path.write_text(source, encoding="utf-8")
         P = check.Problems()
-        picture = check.drawn_picture(path, P)
-        assert picture, P.found
-        buttons = check.read_picture(picture[2], P)
-        check.check_picture(picture[2], P)
-        return buttons, P.found
+        made = check.draw_example(path, Path(folder) / "made", P)
+        assert made, P.found
+        buttons, _ = check.read_picture(made[1], P)
+        check.check_picture(made[1], P)
+        return [b[:3] for b in buttons], P.found
 
 
 class PictureTest(unittest.TestCase):
@@ -82,13 +84,14 @@ class PictureTest(unittest.TestCase):
         buttons, found = drawn(SHIPPED.read_text(encoding="utf-8"))
         self.assertEqual(found, [])
         self.assertEqual(buttons, [("0.45", Fraction(9, 20), False), ("2/5", Fraction(2, 5), False),
-                                   ("62.5%", Fraction(5, 8), True), ("a pie of 1 of 4", Fraction(1, 4), False),
-                                   ("half OF 1", Fraction(1, 2), False)])
+                                   ("150%", Fraction(3, 2), True), ("a pie of 1 of 4", Fraction(1, 4), False),
+                                   ("half OF 2", Fraction(1), False)])
 
     def test_drift_in_the_drawing_is_found(self):
         shipped = SHIPPED.read_text(encoding="utf-8")
-        tapped_line = 'EXAMPLE_TAPPED = "C62.5"\n'
+        tapped_line = 'EXAMPLE_TAPPED = "C150"\n'
         amount_line = "draw.text(cx, cy + 38, amount, 28, fill=ink)"
+        finger_line = "finger = x + 42, y + 44"
         cases = [
             ("the drawing writes another amount than the table's",
              (amount_line, 'draw.text(cx, cy + 38, "100", 28, fill=ink)'), "'half OF 100' is 50"),
@@ -96,6 +99,13 @@ class PictureTest(unittest.TestCase):
              (tapped_line, tapped_line + 'EXAMPLE[4] = ("Thalfof100", ["half  100", 50])\n'), "'half OF 100' is 50"),
             ("another button is drawn tapped",
              (tapped_line, tapped_line + 'EXAMPLE_TAPPED = "D0.45"\n'), "the tapped '0.45' (9/20) is not the largest"),
+            ("the fingertip on another button",
+             ("if tapped:\n            " + finger_line, 'if name == "D0.45":\n            ' + finger_line),
+             "the fingertip at (208, 110.6) is on ['0.45'], not on the green '150%' alone"),
+            ("the fingertip beside the green button", (finger_line, "finger = x + 48, y + 50"),
+             "the fingertip at (318, 275) is on no button"),
+            ("a ring without its dot", ('body += draw.disc(*finger, 11, fill="#212121", opacity=0.55)', ""),
+             "0 fingertips drawn"),
         ]
         for what, (before, after), expected in cases:
             with self.subTest(what):

@@ -111,6 +111,20 @@ class BuilderTest(Temp):
         self.assertEqual(digests[0], digests[1])
         self.assertEqual(list(json.loads(digests[0]["Jsons/g.json"])), ["z", "a"], "member order must be kept")
 
+    def test_a_picture_hands_back_the_drawing_it_was_made_from(self):
+        b = self.builder()
+        b.picture("Pics/dot.png", 40, 30, draw.disc(20, 15, 12, fill="#ff0000") + draw.text(20, 20, "7", 12))
+        drawing = b.drawing("Pics/dot.png")
+        self.assertIn("<circle", drawing)
+        # drawn again from what it hands back, it is the same picture
+        b.picture("again.png", 40, 30, drawing)
+        out = self.root / "out"
+        self.assertEqual((out / "again.png").read_bytes(), (out / "Pics/dot.png").read_bytes())
+        b.text("note.txt", "x")
+        for name in ("Pics/none.png", "note.txt"):
+            with self.subTest(name), self.assertRaises(BuildError):
+                b.drawing(name)
+
     def test_bad_names_and_twice_written_names_fail(self):
         b = self.builder()
         for name in ["../x.png", "/abs.png", "a\\b.png", "", "a//b.png", "./a.png"]:
