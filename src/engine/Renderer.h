@@ -22,6 +22,11 @@ public:
     virtual int drawCalls() const = 0;
     /// The framebuffer's pixels, rows from the top.
     virtual Pixels readPixels(int pixelWidth, int pixelHeight) = 0;
+    /// The context this renderer drew in is gone, and every GL object with it: forget them all without
+    /// deleting any, since an old name may already belong to a new object of the context current now. After
+    /// this the renderer draws nothing and its destruction makes no GL call; textures keep their pixels, so a
+    /// renderer created in the new context uploads them again on first draw.
+    virtual void abandonContext() = 0;
 };
 
 } // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/Window.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,83 @@ TEST_F(RenderTest, ASceneOfSpritesAndLabelsLooksRight) {
     expectNear(at(px, 60, 180), {245, 245, 245, 255});  // rows past its bottom stay hidden
     if (const char* dir = std::getenv("QB_SCREENSHOT_DIR"))
         image::savePng(px, std::string(dir) + "/scene.png");
+    d.reset();
+}
+
+// An app's GL view may be made anew with a new context while the module lives on. The old renderer forgets its
+// objects without deleting them (in the new context an old name may already be a new renderer's object), and a
+// renderer made in the new context draws the same frame from the pixels the textures keep: a picture loaded
+// from a file, glyphs, a picture too large for a shared page, and one whose pixels changed after it was first
+// drawn.
+TEST_F(RenderTest, ARendererInANewContextDrawsTheSameFrame) {
+    if (!files::exists(kLato))
+        GTEST_SKIP() << "Lato (fonts-lato) is not installed";
+    // Contexts of the test's own, so the suite's renderer is left as it was.
+    auto first = Window::offscreen(kW, kH);
+    ASSERT_TRUE(first);
+    auto renderer = Renderer::create();
+    ASSERT_TRUE(renderer);
+
+    testsupport::TempDir dir;
+    Pixels stripes{4, 4, {}};
+    for (int i = 0; i < 16; ++i)
+        stripes.rgba.insert(stripes.rgba.end(), {uint8_t(i % 4 * 80), 40, uint8_t(255 - i / 4 * 60), 255});
+    ASSERT_TRUE(image::savePng(stripes, dir / "stripes.png"));
+
+    auto scene = Scene::create();
+    scene->addChild(ColorLayer::create({245, 245, 245, 255}));
+    auto picture = Sprite::create(dir / "stripes.png");
+    ASSERT_TRUE(picture);
+    picture->setPosition(160, 900);
+    picture->setScale(40);
+    scene->addChild(picture);
+    auto label = Label::create("Quibbet 0123", kLato, 48);
+    label->setPosition(320, 600);
+    label->setColor({33, 33, 33});
+    scene->addChild(label);
+    auto wide = Sprite::createWithTexture(solid({30, 136, 229, 255}, 1100, 20));
+    wide->setPosition(320, 400);
+    wide->setScale(0.5f);
+    scene->addChild(wide);
+    auto changing = solid({229, 57, 53, 255}, 16, 16);
+    auto changed = Sprite::createWithTexture(changing);
+    changed->setPosition(480, 900);
+    changed->setScale(8);
+    scene->addChild(changed);
+
+    Director& d = Director::get();
+    d.reset();
+    d.setFrameSize({kW, kH});
+    d.runScene(scene);
+    auto frame = [&](Renderer& r) {
+        RenderQueue q;
+        d.draw(q);
+        r.render(q, kW, kH, kBlack);
+        return r.readPixels(kW, kH);
+    };
+    frame(*renderer);
+    changing->update(solid({67, 160, 71, 255}, 16, 16)->pixels());
+    const Pixels before = frame(*renderer);
+    ASSERT_EQ(before.rgba.size(), size_t(kW) * kH * 4);
+
+    // The new context, and a renderer in it, come before the old renderer is let go.
+    auto second = Window::offscreen(kW, kH);
+    ASSERT_TRUE(second);
+    second->makeCurrent();
+    auto fresh = Renderer::create();
+    ASSERT_TRUE(fresh);
+    renderer->abandonContext();
+    renderer.reset();
+    first.reset();
+    second->makeCurrent();
+
+    const Pixels after = frame(*fresh);
+    size_t differing = 0;
+    for (size_t i = 0; i < before.rgba.size(); ++i)
+        differing += before.rgba[i] != after.rgba[i];
+    EXPECT_EQ(differing, 0u) << "of " << before.rgba.size() << " channel values";
+    expectNear(at(after, 480, 900), {67, 160, 71, 255}, 0); // the latest pixels of the changed picture
+    expectNear(at(after, 320, 400), {30, 136, 229, 255}, 0);
     d.reset();
 }
 

@@ -150,6 +150,7 @@ public:
     void finish() override { glFinish(); }
     int drawCalls() const override { return drawCalls_; }
     Pixels readPixels(int pixelWidth, int pixelHeight) override;
+    void abandonContext() override { abandoned_ = true; }
 
     // Called (through Texture::backendRelease) when a texture dies: its space is given back at the next render.
     void release(Slot* slot) {
@@ -188,6 +189,7 @@ private:
     uint32_t screenQuad_ = 0;
     float threshold_ = 0;
     int drawCalls_ = 0;
+    bool abandoned_ = false; // the context is gone: no GL call may name its objects
 };
 
 void releaseBackend(Texture* texture) {
@@ -242,10 +244,12 @@ GLRenderer::~GLRenderer() {
                 s->texture->backend = nullptr;
     }
     for (Slot* s : slots_) {
-        if (s->page < 0 && s->glTexture)
+        if (!abandoned_ && s->page < 0 && s->glTexture)
             glDeleteTextures(1, &s->glTexture);
         delete s;
     }
+    if (abandoned_)
+        return;
     for (auto& p : pages_)
         glDeleteTextures(1, &p.texture);
     glDeleteBuffers(1, &vbo_);
@@ -417,6 +421,8 @@ void GLRenderer::fullScreen(GLenum func, int ref, GLenum op) {
 
 void GLRenderer::render(const RenderQueue& queue, int pixelWidth, int pixelHeight, Color4B clear) {
     drawCalls_ = 0;
+    if (abandoned_)
+        return;
     collectReleased();
 
     // Plan: stage every quad with its UVs moved into its page, merging runs that share a GL texture.

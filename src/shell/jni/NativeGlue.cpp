@@ -1,13 +1,15 @@
 // What an app's activity calls to run the module: the static native methods of
 // com.tarnwick.quibbet.NativeGlue. They hand over the activity and the folders, launch the module on the
-// app's GL surface, and forward frames, touches, the back key, the lifecycle and the one setting that the
-// app writes. Every one of them must be called on the app's GL thread (docs/hosting.md).
+// app's GL surface and follow that surface as it is made anew or resized, and forward frames, touches, the
+// back key, the lifecycle and the one setting that the app writes. Every one of them must be called on the app's GL
+// thread (docs/hosting.md).
 
 #include "shell/jni/JavaBridge.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "engine/RenderQueue.h"
 #include "engine/Renderer.h"
 #include "engine/Settings.h"
@@ -22,7 +24,7 @@ namespace {
 using quibbet::jni::text;
 
 struct Surface {
-    std::unique_ptr<eng::Renderer> renderer; // null while no GL context is current at launch
+    std::unique_ptr<eng::Renderer> renderer; // null while no GL context was current when it was last made
     eng::RenderQueue queue;
     int width = 0, height = 0; // pixels
     bool launched = false;
@@ -71,19 +73,39 @@ JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_attach(JNIEnv* env, 
     eng::settings::open(eng::files::writableDir() + "/settings.json");
 }
 
-/// launch(int width, int height): the GL surface's size in pixels. Call once, with the surface's context
-/// current; without a context the module runs but draws nothing.
+/// launch(int width, int height): the GL surface's size in pixels, at every onSurfaceChanged. The first call
+/// starts the module, with the surface's context current (without one it runs but draws nothing until
+/// surfaceCreated finds one). A later call only takes the new size: the design space is stretched over the
+/// whole surface and touches are mapped to it from then on, while the layout keeps the scale factors of the
+/// first launch. A size of 0 or less changes nothing.
 JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_launch(JNIEnv*, jclass, jint width, jint height) {
+    if (width <= 0 || height <= 0) {
+        eng::warn("launch: a surface of %d x %d pixels is ignored", int(width), int(height));
+        return;
+    }
     Surface& s = surface();
+    s.width = width;
+    s.height = height;
+    eng::Director::get().setFrameSize({float(width), float(height)});
     if (s.launched)
         return;
     s.launched = true;
-    s.width = width;
-    s.height = height;
     s.renderer = eng::Renderer::create();
     eng::audio::init();
-    eng::Director::get().setFrameSize({float(width), float(height)});
     quibbet::launch();
+}
+
+/// surfaceCreated(): the app's GL view has a new context, and the objects made in the old one are gone. They
+/// are forgotten, not deleted (an old name may now belong to a new object), and the renderer starts again in
+/// the context current now, uploading every picture and glyph from the pixels the module keeps. Scenes, game
+/// state, sounds, settings and the clock go on as they were. Before the first launch it does nothing.
+JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_surfaceCreated(JNIEnv*, jclass) {
+    Surface& s = surface();
+    if (!s.launched)
+        return;
+    if (s.renderer)
+        s.renderer->abandonContext();
+    s.renderer = eng::Renderer::create();
 }
 
 /// step(): one step of 1/60 s, then the frame is drawn.

@@ -1,7 +1,8 @@
 // Test natives of com.tarnwick.quibbet.Probe, in a library of their own beside the module's. They call
 // the module's host interface as its own code does and hand every answer back to the stand-in activity
-// through showToast, so the Java side sees both directions of each text; and they let a Java player see the
-// screen and the game state, as a person sees the phone.
+// through showToast, so the Java side sees both directions of each text; they let a Java player see the
+// screen and the game state, as a person sees the phone; and they make GL contexts as a phone's GL view does
+// (EGL, with an offscreen surface in place of the view's) and read back what was drawn into them.
 
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -10,6 +11,9 @@
 #include "shell/InterfaceManager.h"
 #include "shell/Module.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <jni.h>
 
 #include <cmath>
@@ -38,6 +42,44 @@ void list(eng::Node* n, std::string& out) {
     }
     for (const auto& child : n->children())
         list(child.get(), out);
+}
+
+// The one context that the probe keeps current, on an offscreen surface of the view's size.
+struct Context {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
+    EGLContext context = EGL_NO_CONTEXT;
+};
+
+Context& gl() {
+    static Context c;
+    return c;
+}
+
+// Mesa's display without a window system, else the default one; EGL_NO_DISPLAY when neither starts.
+EGLDisplay display() {
+    static const EGLDisplay d = [] {
+        EGLDisplay dpy = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (dpy == EGL_NO_DISPLAY)
+            dpy = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+        if (dpy != EGL_NO_DISPLAY && !eglInitialize(dpy, nullptr, nullptr))
+            dpy = EGL_NO_DISPLAY;
+        return dpy;
+    }();
+    return d;
+}
+
+// Lets go of the probe's context and its surface, as a phone does when its GL view goes away.
+void dropContext() {
+    Context& c = gl();
+    if (c.display == EGL_NO_DISPLAY)
+        return;
+    eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (c.context != EGL_NO_CONTEXT)
+        eglDestroyContext(c.display, c.context);
+    if (c.surface != EGL_NO_SURFACE)
+        eglDestroySurface(c.display, c.surface);
+    c = {};
 }
 
 } // namespace
@@ -101,6 +143,75 @@ __attribute__((visibility("default"))) jint Java_com_tarnwick_quibbet_Probe_game
 
 __attribute__((visibility("default"))) jint Java_com_tarnwick_quibbet_Probe_currentScore(JNIEnv*, jclass) {
     return quibbet::currentScore();
+}
+
+/// Drops the probe's context, if any, and makes a new one of RGBA 8, depth 24 and stencil 8 on a surface of
+/// this size, current on this thread. False when this machine has no EGL with GL ES 2.
+__attribute__((visibility("default"))) jboolean Java_com_tarnwick_quibbet_Probe_newContext(JNIEnv*, jclass, jint width,
+                                                                                           jint height) {
+    dropContext();
+    const EGLDisplay d = display();
+    if (d == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API))
+        return JNI_FALSE;
+    const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RENDERABLE_TYPE,
+                             EGL_OPENGL_ES2_BIT,
+                             EGL_RED_SIZE,
+                             8,
+                             EGL_GREEN_SIZE,
+                             8,
+                             EGL_BLUE_SIZE,
+                             8,
+                             EGL_ALPHA_SIZE,
+                             8,
+                             EGL_DEPTH_SIZE,
+                             24,
+                             EGL_STENCIL_SIZE,
+                             8,
+                             EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(d, wanted, &config, 1, &found) || found < 1)
+        return JNI_FALSE;
+    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    Context& c = gl();
+    c.display = d;
+    c.surface = eglCreatePbufferSurface(d, config, size);
+    c.context = eglCreateContext(d, config, EGL_NO_CONTEXT, version);
+    if (c.surface == EGL_NO_SURFACE || c.context == EGL_NO_CONTEXT ||
+        !eglMakeCurrent(d, c.surface, c.surface, c.context)) {
+        dropContext();
+        return JNI_FALSE;
+    }
+    return JNI_TRUE;
+}
+
+/// Drops the probe's context: none is current afterwards.
+__attribute__((visibility("default"))) void Java_com_tarnwick_quibbet_Probe_dropContext(JNIEnv*, jclass) {
+    dropContext();
+}
+
+/// The first GL error since the last call (0 for none); every error recorded is cleared.
+__attribute__((visibility("default"))) jint Java_com_tarnwick_quibbet_Probe_glError(JNIEnv*, jclass) {
+    GLenum first = GL_NO_ERROR;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+        if (first == GL_NO_ERROR)
+            first = e;
+    return jint(first);
+}
+
+/// The current surface's pixels, RGBA, rows from the bottom, as GL reads them.
+__attribute__((visibility("default"))) jbyteArray Java_com_tarnwick_quibbet_Probe_pixels(JNIEnv* env, jclass,
+                                                                                         jint width, jint height) {
+    const jsize size = width * height * 4;
+    std::string rgba(size_t(size), '\0');
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    jbyteArray out = env->NewByteArray(size);
+    env->SetByteArrayRegion(out, 0, size, reinterpret_cast<const jbyte*>(rgba.data()));
+    return out;
 }
 
 } // extern "C"

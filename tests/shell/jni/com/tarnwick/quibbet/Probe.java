@@ -28,4 +28,19 @@ final class Probe {
 
     /** The score that the module counted. */
     static native int currentScore();
+
+    /**
+     * Drops the probe's GL context, if any, and makes a new one on an offscreen surface of this size, current
+     * on this thread, as a phone's GL view does when it is made anew. False when there is no EGL with GL ES 2.
+     */
+    static native boolean newContext(int width, int height);
+
+    /** Drops the probe's GL context: none is current afterwards. */
+    static native void dropContext();
+
+    /** The first GL error since the last call, 0 for none. */
+    static native int glError();
+
+    /** The surface's pixels, RGBA, rows from the bottom. */
+    static native byte[] pixels(int width, int height);
 }

@@ -1,8 +1,9 @@
 package com.tarnwick.quibbet;
 
 /**
- * What the app's activity does to run the game module: hand itself over, launch on the GL surface, and
- * forward frames, touches, the back key and its lifecycle. Every method must be called on the GL thread.
+ * What the app's activity does to run the game module: hand itself over, launch on the GL surface and
+ * follow that surface when it is made anew or resized, and forward frames, touches, the back key and its
+ * lifecycle. Every method must be called on the GL thread.
  */
 public final class NativeGlue {
     static {
@@ -20,8 +21,19 @@ public final class NativeGlue {
      */
     public static native void attach(Object activity, String assetsFolder, String dataFolder);
 
-    /** Starts the module on a GL surface of this size in pixels, whose context is current. Once. */
+    /**
+     * The GL surface's size in pixels; call it from every {@code Renderer.onSurfaceChanged}. The first call
+     * starts the module in the context current then; each later one takes the new size, over which the
+     * module's picture is stretched and its touches mapped. A width or height of 0 or less is ignored.
+     */
     public static native void launch(int width, int height);
+
+    /**
+     * Call it from {@code Renderer.onSurfaceCreated}: the context current now is new and the module makes
+     * everything it draws with again in it. The games go on where they were. Before the first
+     * {@link #launch} it does nothing.
+     */
+    public static native void surfaceCreated();
 
     /** One step of 1/60 s, then the frame is drawn. */
     public static native void step();

@@ -1,0 +1,181 @@
+package com.tarnwick.quibbet;
+
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.stream.Stream;
+import javax.imageio.ImageIO;
+
+/**
+ * The app's GL view made anew, and resized, while the module lives on, as a phone does on a change of dark
+ * mode, language or display size, a fold, or when the system reclaims the activity. The probe makes each new
+ * context through EGL as the view would; the check then makes the calls of a {@code GLSurfaceView.Renderer}
+ * ({@code surfaceCreated}, then {@code launch} with the surface's size) and reads back what was drawn.
+ *
+ * Arguments: the folder of the built assets.
+ */
+public final class SurfaceCheck {
+    private static final List<String> failures = new ArrayList<>();
+    private static int checks = 0;
+
+    private static final int W = 320, H = 568;          // half the design size
+    private static final int TALL_W = 720, TALL_H = 1600; // a phone of another shape
+    private static final float BACK_X = 50, BACK_Y = 1083; // the how-to-play page's back button, design units
+
+    private static void check(boolean ok, String what) {
+        ++checks;
+        if (!ok) {
+            failures.add(what);
+            System.out.println("FAILED: " + what);
+        }
+    }
+
+    public static void main(String[] args) throws IOException {
+        Path data = Files.createTempDirectory("quibbet-surface");
+        try {
+            run(args[0], data);
+        } finally {
+            try (Stream<Path> files = Files.walk(data)) {
+                files.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
+            }
+        }
+        System.out.println((checks - failures.size()) + " passed, " + failures.size() + " failed");
+        System.exit(failures.isEmpty() ? 0 : 1);
+    }
+
+    // One drawing without a step, read back; the GL must have raised no error on the way. With
+    // QB_SCREENSHOT_DIR set, each frame is also saved there to be looked at.
+    private static byte[] frame(int width, int height, String when) throws IOException {
+        NativeGlue.steps(0);
+        int error = Probe.glError();
+        check(error == 0, "no GL error " + when + ": " + error);
+        byte[] px = Probe.pixels(width, height);
+        String dir = System.getenv("QB_SCREENSHOT_DIR");
+        if (dir != null) {
+            BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    int[] c = pixel(px, width, x, y);
+                    image.setRGB(x, height - 1 - y, c[0] << 16 | c[1] << 8 | c[2]);
+                }
+            ImageIO.write(image, "png", new File(dir, "surface " + when + ".png"));
+        }
+        return px;
+    }
+
+    // The pixel at (x, y) from the bottom left, as RGB.
+    private static int[] pixel(byte[] px, int width, int x, int y) {
+        int i = (y * width + x) * 4;
+        return new int[] {px[i] & 0xff, px[i + 1] & 0xff, px[i + 2] & 0xff};
+    }
+
+    private static int differing(byte[] a, byte[] b) {
+        int n = Math.abs(a.length - b.length);
+        for (int i = 0; i < Math.min(a.length, b.length); ++i)
+            if (a[i] != b[i])
+                ++n;
+        return n;
+    }
+
+    // Something is drawn: not every pixel is the same.
+    private static boolean drawn(byte[] px) {
+        for (int i = 4; i < px.length; ++i)
+            if (px[i] != px[i % 4])
+                return true;
+        return false;
+    }
+
+    // A touch at a point of the design space (y up), on a view of this size, mapped by exact fit.
+    private static void tap(float x, float y, int width, int height) {
+        float px = x / 640 * width, py = (1136 - y) / 1136 * height;
+        NativeGlue.touch(NativeGlue.TOUCH_DOWN, px, py);
+        NativeGlue.step();
+        NativeGlue.touch(NativeGlue.TOUCH_UP, px, py);
+    }
+
+    // What a GLSurfaceView.Renderer does with a new context: onSurfaceCreated, then onSurfaceChanged.
+    private static void newSurface(int width, int height) {
+        check(Probe.newContext(width, height), "a GL ES 2 context of " + width + " x " + height + " (EGL and Mesa)");
+        NativeGlue.surfaceCreated();
+        NativeGlue.launch(width, height);
+    }
+
+    private static void run(String assets, Path data) throws IOException {
+        StandInActivity a = new StandInActivity();
+        a.answers.put("getSectionID", "0");
+        NativeGlue.attach(a, assets, data.toString());
+
+        // Before the first launch a new context and a surface of no size change nothing.
+        NativeGlue.surfaceCreated();
+        NativeGlue.launch(0, H);
+        NativeGlue.launch(W, -1);
+        check(a.calls.isEmpty(), "a surface of no size does not launch the module: " + a.calls);
+
+        // Launched with no context current, the module runs; it draws once a context comes.
+        NativeGlue.launch(W, H);
+        NativeGlue.steps(2);
+        check(a.calls.contains("initialize()"), "the module is launched without a context: " + a.calls);
+        check(Probe.newContext(W, H), "a GL ES 2 context (EGL and Mesa)");
+        NativeGlue.surfaceCreated();
+
+        a.showHowtoPlay = true;
+        NativeCalls.startGame(33, 9, "Analogy", false);
+        NativeGlue.steps(90);
+        byte[] page = frame(W, H, "drawing the page");
+        check(drawn(page), "the how-to-play page is drawn once a context is current");
+
+        // The activity made anew, with a new context of the same size: the same picture.
+        NativeGlue.detach();
+        a = new StandInActivity();
+        a.showHowtoPlay = true;
+        NativeGlue.attach(a, assets, data.toString());
+        newSurface(W, H);
+        byte[] again = frame(W, H, "in a new context");
+        check(differing(page, again) == 0,
+            "a new context shows the same pixels: " + differing(page, again) + " of " + page.length + " differ");
+
+        // A new context of another size: the page fills it, and touches follow it.
+        newSurface(TALL_W, TALL_H);
+        NativeGlue.launch(0, TALL_H); // ignored, as is every size of 0 or less
+        NativeGlue.launch(TALL_W, -5);
+        byte[] tall = frame(TALL_W, TALL_H, "on a taller surface");
+        int[][] corners = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (int[] c : corners) {
+            int[] want = pixel(page, W, c[0] * (W - 1), c[1] * (H - 1));
+            int[] got = pixel(tall, TALL_W, c[0] * (TALL_W - 1), c[1] * (TALL_H - 1));
+            boolean near = true;
+            for (int k = 0; k < 3; ++k)
+                near &= Math.abs(want[k] - got[k]) <= 8;
+            check(near, "the page reaches the corner (" + c[0] + ", " + c[1] + ") of the taller surface: "
+                    + got[0] + "," + got[1] + "," + got[2] + " where the first surface had "
+                    + want[0] + "," + want[1] + "," + want[2]);
+        }
+        a.calls.clear();
+        tap(BACK_X, BACK_Y, TALL_W, TALL_H);
+        NativeGlue.steps(120);
+        check(a.calls.contains("goBack()"), "a tap on the back button of the taller surface goes back: " + a.calls);
+
+        // Under a running game: the game goes on where it was, drawn in the new context.
+        a.showHowtoPlay = false;
+        NativeCalls.startGame(33, 9, "Analogy", false);
+        for (int i = 0; i < 20 && Probe.gameState() != 1; ++i)
+            NativeGlue.steps(30);
+        NativeGlue.steps(60);
+        check(Probe.gameState() == 1, "the game is playing");
+        String screen = Probe.look();
+        newSurface(W, H);
+        byte[] game = frame(W, H, "under a running game");
+        check(drawn(game), "the game is drawn in the new context");
+        check(Probe.gameState() == 1 && Probe.look().equals(screen), "the game is as it was before the new context");
+        NativeGlue.steps(60);
+        frame(W, H, "as the game goes on");
+
+        NativeGlue.detach();
+        Probe.dropContext();
+    }
+}
