@@ -15,6 +15,7 @@
 #include "engine/Window.h"
 #include "support/TestSupport.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -430,18 +431,21 @@ TEST_F(RenderTest, ARendererInANewContextDrawsTheSameFrame) {
     const Pixels before = frame(*renderer);
     ASSERT_EQ(before.rgba.size(), size_t(kW) * kH * 4);
 
-    // The new context, and a renderer in it, come before the old renderer is let go.
+    // The new context, and a renderer in it that has drawn, come before the old renderer is let go: the old
+    // names then also name the new renderer's objects, and deleting them here would take those.
     auto second = Window::offscreen(kW, kH);
     ASSERT_TRUE(second);
     second->makeCurrent();
     auto fresh = Renderer::create();
     ASSERT_TRUE(fresh);
+    frame(*fresh);
     renderer->abandonContext();
     renderer.reset();
     first.reset();
     second->makeCurrent();
 
     const Pixels after = frame(*fresh);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     size_t differing = 0;
     for (size_t i = 0; i < before.rgba.size(); ++i)
         differing += before.rgba[i] != after.rgba[i];
@@ -449,6 +453,7 @@ TEST_F(RenderTest, ARendererInANewContextDrawsTheSameFrame) {
     expectNear(at(after, 480, 900), {67, 160, 71, 255}, 0); // the latest pixels of the changed picture
     expectNear(at(after, 320, 400), {30, 136, 229, 255}, 0);
     d.reset();
+    window_->makeCurrent();
 }
 
 } // namespace

@@ -145,6 +145,12 @@ __attribute__((visibility("default"))) jint Java_com_tarnwick_quibbet_Probe_curr
     return quibbet::currentScore();
 }
 
+__attribute__((visibility("default"))) jstring Java_com_tarnwick_quibbet_Probe_frameSize(JNIEnv* env, jclass) {
+    const eng::Size size = eng::Director::get().frameSize();
+    const std::string text = std::to_string(std::lround(size.width)) + " x " + std::to_string(std::lround(size.height));
+    return env->NewStringUTF(text.c_str());
+}
+
 /// Drops the probe's context, if any, and makes a new one of RGBA 8, depth 24 and stencil 8 on a surface of
 /// this size, current on this thread. False when this machine has no EGL with GL ES 2.
 __attribute__((visibility("default"))) jboolean Java_com_tarnwick_quibbet_Probe_newContext(JNIEnv*, jclass, jint width,

@@ -29,6 +29,9 @@ final class Probe {
     /** The score that the module counted. */
     static native int currentScore();
 
+    /** The size in pixels that the module lays its frames out for, as "720 x 1600". */
+    static native String frameSize();
+
     /**
      * Drops the probe's GL context, if any, and makes a new one on an offscreen surface of this size, current
      * on this thread, as a phone's GL view does when it is made anew. False when there is no EGL with GL ES 2.

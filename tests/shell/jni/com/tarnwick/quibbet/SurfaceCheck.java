@@ -26,6 +26,9 @@ public final class SurfaceCheck {
     private static final int W = 320, H = 568;          // half the design size
     private static final int TALL_W = 720, TALL_H = 1600; // a phone of another shape
     private static final float BACK_X = 50, BACK_Y = 1083; // the how-to-play page's back button, design units
+    // Points of the how-to-play page of game 33 (design units, y up) in areas of one colour that differ from
+    // the clear colour: the page's corners below and beside its bar, and the selected answer.
+    private static final float[][] SAMPLES = {{5, 5}, {635, 5}, {10, 1000}, {630, 1000}, {180, 496}};
 
     private static void check(boolean ok, String what) {
         ++checks;
@@ -72,6 +75,11 @@ public final class SurfaceCheck {
     private static int[] pixel(byte[] px, int width, int x, int y) {
         int i = (y * width + x) * 4;
         return new int[] {px[i] & 0xff, px[i + 1] & 0xff, px[i + 2] & 0xff};
+    }
+
+    // The pixel under a design point on a surface of this size, mapped by exact fit.
+    private static int[] sample(byte[] px, int width, int height, float[] point) {
+        return pixel(px, width, (int) (point[0] / 640 * width), (int) (point[1] / 1136 * height));
     }
 
     private static int differing(byte[] a, byte[] b) {
@@ -128,6 +136,10 @@ public final class SurfaceCheck {
         NativeGlue.steps(90);
         byte[] page = frame(W, H, "drawing the page");
         check(drawn(page), "the how-to-play page is drawn once a context is current");
+        for (float[] p : SAMPLES) {
+            int[] c = sample(page, W, H, p);
+            check(c[0] + c[1] + c[2] > 0, "the page is drawn at (" + p[0] + ", " + p[1] + ")");
+        }
 
         // The activity made anew, with a new context of the same size: the same picture.
         NativeGlue.detach();
@@ -143,15 +155,16 @@ public final class SurfaceCheck {
         newSurface(TALL_W, TALL_H);
         NativeGlue.launch(0, TALL_H); // ignored, as is every size of 0 or less
         NativeGlue.launch(TALL_W, -5);
+        check(Probe.frameSize().equals(TALL_W + " x " + TALL_H),
+            "the frames are laid out for the taller surface: " + Probe.frameSize());
         byte[] tall = frame(TALL_W, TALL_H, "on a taller surface");
-        int[][] corners = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-        for (int[] c : corners) {
-            int[] want = pixel(page, W, c[0] * (W - 1), c[1] * (H - 1));
-            int[] got = pixel(tall, TALL_W, c[0] * (TALL_W - 1), c[1] * (TALL_H - 1));
+        for (float[] p : SAMPLES) {
+            int[] want = sample(page, W, H, p);
+            int[] got = sample(tall, TALL_W, TALL_H, p);
             boolean near = true;
             for (int k = 0; k < 3; ++k)
                 near &= Math.abs(want[k] - got[k]) <= 8;
-            check(near, "the page reaches the corner (" + c[0] + ", " + c[1] + ") of the taller surface: "
+            check(near, "the page is stretched over the taller surface at (" + p[0] + ", " + p[1] + "): "
                     + got[0] + "," + got[1] + "," + got[2] + " where the first surface had "
                     + want[0] + "," + want[1] + "," + want[2]);
         }
@@ -167,10 +180,16 @@ public final class SurfaceCheck {
             NativeGlue.steps(30);
         NativeGlue.steps(60);
         check(Probe.gameState() == 1, "the game is playing");
+        // The surface shrinks within its context (multi-window), then comes back in a new one.
+        NativeGlue.launch(W, H);
+        check(Probe.frameSize().equals(W + " x " + H), "the frames follow the smaller surface: " + Probe.frameSize());
+        byte[] before = frame(W, H, "under a running game, resized");
+        check(drawn(before), "the game is drawn on the resized surface");
         String screen = Probe.look();
         newSurface(W, H);
         byte[] game = frame(W, H, "under a running game");
-        check(drawn(game), "the game is drawn in the new context");
+        check(differing(before, game) == 0, "the game shows the same pixels in a new context: "
+                + differing(before, game) + " of " + game.length + " differ");
         check(Probe.gameState() == 1 && Probe.look().equals(screen), "the game is as it was before the new context");
         NativeGlue.steps(60);
         frame(W, H, "as the game goes on");
