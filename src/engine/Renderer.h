@@ -12,8 +12,11 @@ namespace eng {
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    /// A renderer for the GL ES 2 context current on this thread; null when there is none.
+    /// A renderer for the GL ES 2 context current on this thread; null when there is none, or when the
+    /// renderer cannot be set up in it. GL errors left pending in the context beforehand are cleared.
     static std::unique_ptr<Renderer> create();
+    /// Whether a GL context is current on this thread.
+    static bool contextCurrent();
     /// Draws the queue over the whole framebuffer of the given pixel size, after clearing it.
     virtual void render(const RenderQueue& queue, int pixelWidth, int pixelHeight, Color4B clear) = 0;
     /// Waits until everything submitted has been drawn (to time a whole frame).

@@ -568,9 +568,17 @@ Pixels GLRenderer::readPixels(int pixelWidth, int pixelHeight) {
 
 } // namespace
 
+bool Renderer::contextCurrent() { return glGetString(GL_VERSION) != nullptr; }
+
 std::unique_ptr<Renderer> Renderer::create() {
-    if (!glGetString(GL_VERSION))
-        return nullptr; // no current context
+    if (!contextCurrent())
+        return nullptr;
+    // Errors that the app's own GL calls, or a frame drawn with another context's names, left unread are
+    // none of the set-up's. Read them away first, but not for ever: a lost context may answer an error at
+    // every call.
+    constexpr int kMostPendingErrors = 64;
+    for (int i = 0; i < kMostPendingErrors && glGetError() != GL_NO_ERROR; ++i) {
+    }
     auto r = std::make_unique<GLRenderer>();
     if (!r->init())
         return nullptr;

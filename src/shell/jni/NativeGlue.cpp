@@ -35,6 +35,18 @@ Surface& surface() {
     return s;
 }
 
+// A renderer for the context current now. Without one nothing is drawn, so the app's developer is told why.
+void makeRenderer(const char* call) {
+    Surface& s = surface();
+    s.renderer = eng::Renderer::create();
+    if (s.renderer)
+        return;
+    if (eng::Renderer::contextCurrent())
+        eng::warn("%s: no renderer can be made in the current GL context; nothing is drawn", call);
+    else
+        eng::warn("%s: no GL context is current; nothing is drawn until surfaceCreated finds one", call);
+}
+
 void draw() {
     Surface& s = surface();
     if (!s.renderer)
@@ -90,7 +102,7 @@ JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_launch(JNIEnv*, jcla
     if (s.launched)
         return;
     s.launched = true;
-    s.renderer = eng::Renderer::create();
+    makeRenderer("launch");
     eng::audio::init();
     quibbet::launch();
 }
@@ -105,7 +117,7 @@ JNIEXPORT void JNICALL Java_com_tarnwick_quibbet_NativeGlue_surfaceCreated(JNIEn
         return;
     if (s.renderer)
         s.renderer->abandonContext();
-    s.renderer = eng::Renderer::create();
+    makeRenderer("surfaceCreated");
 }
 
 /// step(): one step of 1/60 s, then the frame is drawn.

@@ -17,7 +17,10 @@
 #include <jni.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +83,59 @@ void dropContext() {
     if (c.surface != EGL_NO_SURFACE)
         eglDestroySurface(c.display, c.surface);
     c = {};
+}
+
+// Drops the probe's context, if any, and makes a new one of GL ES `version`, RGBA 8, depth 24 and stencil 8
+// on a surface of this size, current on this thread. False when this machine's EGL cannot.
+bool makeContext(int width, int height, int version) {
+    dropContext();
+    const EGLDisplay d = display();
+    if (d == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API))
+        return false;
+    const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RENDERABLE_TYPE,
+                             version == 1 ? EGL_OPENGL_ES_BIT : EGL_OPENGL_ES2_BIT,
+                             EGL_RED_SIZE,
+                             8,
+                             EGL_GREEN_SIZE,
+                             8,
+                             EGL_BLUE_SIZE,
+                             8,
+                             EGL_ALPHA_SIZE,
+                             8,
+                             EGL_DEPTH_SIZE,
+                             24,
+                             EGL_STENCIL_SIZE,
+                             8,
+                             EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(d, wanted, &config, 1, &found) || found < 1)
+        return false;
+    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    const EGLint client[] = {EGL_CONTEXT_CLIENT_VERSION, version, EGL_NONE};
+    Context& c = gl();
+    c.display = d;
+    c.surface = eglCreatePbufferSurface(d, config, size);
+    c.context = eglCreateContext(d, config, EGL_NO_CONTEXT, client);
+    if (c.surface == EGL_NO_SURFACE || c.context == EGL_NO_CONTEXT ||
+        !eglMakeCurrent(d, c.surface, c.surface, c.context)) {
+        dropContext();
+        return false;
+    }
+    return true;
+}
+
+// Standard error sent to a file while the Java side listens for the module's warnings.
+struct Capture {
+    std::FILE* file = nullptr;
+    int saved = -1; // the descriptor standard error had before
+};
+
+Capture& captured() {
+    static Capture c;
+    return c;
 }
 
 } // namespace
@@ -151,47 +207,46 @@ __attribute__((visibility("default"))) jstring Java_com_tarnwick_quibbet_Probe_f
     return env->NewStringUTF(text.c_str());
 }
 
-/// Drops the probe's context, if any, and makes a new one of RGBA 8, depth 24 and stencil 8 on a surface of
-/// this size, current on this thread. False when this machine has no EGL with GL ES 2.
+/// Drops the probe's context, if any, and makes a new one of GL ES 2 (or 1) on a surface of this size,
+/// current on this thread. False when this machine has no EGL with that version.
 __attribute__((visibility("default"))) jboolean Java_com_tarnwick_quibbet_Probe_newContext(JNIEnv*, jclass, jint width,
-                                                                                           jint height) {
-    dropContext();
-    const EGLDisplay d = display();
-    if (d == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API))
-        return JNI_FALSE;
-    const EGLint wanted[] = {EGL_SURFACE_TYPE,
-                             EGL_PBUFFER_BIT,
-                             EGL_RENDERABLE_TYPE,
-                             EGL_OPENGL_ES2_BIT,
-                             EGL_RED_SIZE,
-                             8,
-                             EGL_GREEN_SIZE,
-                             8,
-                             EGL_BLUE_SIZE,
-                             8,
-                             EGL_ALPHA_SIZE,
-                             8,
-                             EGL_DEPTH_SIZE,
-                             24,
-                             EGL_STENCIL_SIZE,
-                             8,
-                             EGL_NONE};
-    EGLConfig config = nullptr;
-    EGLint found = 0;
-    if (!eglChooseConfig(d, wanted, &config, 1, &found) || found < 1)
-        return JNI_FALSE;
-    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-    const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    Context& c = gl();
-    c.display = d;
-    c.surface = eglCreatePbufferSurface(d, config, size);
-    c.context = eglCreateContext(d, config, EGL_NO_CONTEXT, version);
-    if (c.surface == EGL_NO_SURFACE || c.context == EGL_NO_CONTEXT ||
-        !eglMakeCurrent(d, c.surface, c.surface, c.context)) {
-        dropContext();
-        return JNI_FALSE;
-    }
-    return JNI_TRUE;
+                                                                                           jint height, jint version) {
+    return makeContext(width, height, version) ? JNI_TRUE : JNI_FALSE;
+}
+
+/// Leaves a GL error unread in the current context, as an app's own faulty GL call would.
+__attribute__((visibility("default"))) void Java_com_tarnwick_quibbet_Probe_leaveGlError(JNIEnv*, jclass) {
+    glEnable(0x7fff); // no such capability: GL_INVALID_ENUM
+}
+
+/// From now on, what the process writes to standard error goes to a file of the probe's instead.
+__attribute__((visibility("default"))) void Java_com_tarnwick_quibbet_Probe_captureWarnings(JNIEnv*, jclass) {
+    Capture& c = captured();
+    if (c.file)
+        return;
+    std::fflush(stderr);
+    c.file = std::tmpfile();
+    if (!c.file)
+        return;
+    c.saved = dup(STDERR_FILENO);
+    dup2(fileno(c.file), STDERR_FILENO);
+}
+
+/// Standard error is given back; what was written to it since captureWarnings.
+__attribute__((visibility("default"))) jstring Java_com_tarnwick_quibbet_Probe_capturedWarnings(JNIEnv* env, jclass) {
+    Capture& c = captured();
+    if (!c.file)
+        return env->NewStringUTF("");
+    std::fflush(stderr);
+    dup2(c.saved, STDERR_FILENO);
+    close(c.saved);
+    std::string text;
+    std::rewind(c.file);
+    for (int ch = std::fgetc(c.file); ch != EOF; ch = std::fgetc(c.file))
+        text.push_back(char(ch));
+    std::fclose(c.file);
+    c = {};
+    return env->NewStringUTF(text.c_str());
 }
 
 /// Drops the probe's context: none is current afterwards.

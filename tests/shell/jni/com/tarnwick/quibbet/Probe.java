@@ -33,10 +33,20 @@ final class Probe {
     static native String frameSize();
 
     /**
-     * Drops the probe's GL context, if any, and makes a new one on an offscreen surface of this size, current
-     * on this thread, as a phone's GL view does when it is made anew. False when there is no EGL with GL ES 2.
+     * Drops the probe's GL context, if any, and makes a new one of GL ES 2 (or of GL ES 1, in which no shader
+     * can be made) on an offscreen surface of this size, current on this thread, as a phone's GL view does
+     * when it is made anew. False when there is no EGL with that version.
      */
-    static native boolean newContext(int width, int height);
+    static native boolean newContext(int width, int height, int version);
+
+    /** Leaves a GL error unread in the current context, as an app's own faulty GL call would. */
+    static native void leaveGlError();
+
+    /** From now on, what the process writes to standard error is kept for capturedWarnings. */
+    static native void captureWarnings();
+
+    /** Gives standard error back, and what was written to it since captureWarnings. */
+    static native String capturedWarnings();
 
     /** Drops the probe's GL context: none is current afterwards. */
     static native void dropContext();

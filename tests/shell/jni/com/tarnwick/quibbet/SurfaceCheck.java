@@ -17,7 +17,8 @@ import javax.imageio.ImageIO;
  * context through EGL as the view would; the check then makes the calls of a {@code GLSurfaceView.Renderer}
  * ({@code surfaceCreated}, then {@code launch} with the surface's size) and reads back what was drawn.
  *
- * Arguments: the folder of the built assets.
+ * Arguments: the folder of the built assets; then "--error-before-launch" to launch the module first in a
+ * context where the app's own GL call left an error unread, and otherwise without a context.
  */
 public final class SurfaceCheck {
     private static final List<String> failures = new ArrayList<>();
@@ -41,7 +42,7 @@ public final class SurfaceCheck {
     public static void main(String[] args) throws IOException {
         Path data = Files.createTempDirectory("quibbet-surface");
         try {
-            run(args[0], data);
+            run(args[0], data, args.length > 1 && args[1].equals("--error-before-launch"));
         } finally {
             try (Stream<Path> files = Files.walk(data)) {
                 files.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
@@ -108,12 +109,31 @@ public final class SurfaceCheck {
 
     // What a GLSurfaceView.Renderer does with a new context: onSurfaceCreated, then onSurfaceChanged.
     private static void newSurface(int width, int height) {
-        check(Probe.newContext(width, height), "a GL ES 2 context of " + width + " x " + height + " (EGL and Mesa)");
+        check(Probe.newContext(width, height, 2), "a GL ES 2 context of " + width + " x " + height + " (EGL and Mesa)");
         NativeGlue.surfaceCreated();
         NativeGlue.launch(width, height);
     }
 
-    private static void run(String assets, Path data) throws IOException {
+    // The warnings printed while the call runs.
+    private static String warnings(Runnable call) {
+        Probe.captureWarnings();
+        call.run();
+        return Probe.capturedWarnings();
+    }
+
+    // The one warning line that says nothing is drawn, and why; null unless there is exactly one.
+    private static String nothingDrawn(String warnings) {
+        String found = null;
+        for (String line : warnings.split("\n"))
+            if (line.contains("nothing is drawn")) {
+                if (found != null)
+                    return null;
+                found = line;
+            }
+        return found;
+    }
+
+    private static void run(String assets, Path data, boolean errorBeforeLaunch) throws IOException {
         StandInActivity a = new StandInActivity();
         a.answers.put("getSectionID", "0");
         NativeGlue.attach(a, assets, data.toString());
@@ -124,12 +144,24 @@ public final class SurfaceCheck {
         NativeGlue.launch(W, -1);
         check(a.calls.isEmpty(), "a surface of no size does not launch the module: " + a.calls);
 
-        // Launched with no context current, the module runs; it draws once a context comes.
-        NativeGlue.launch(W, H);
-        NativeGlue.steps(2);
-        check(a.calls.contains("initialize()"), "the module is launched without a context: " + a.calls);
-        check(Probe.newContext(W, H), "a GL ES 2 context (EGL and Mesa)");
-        NativeGlue.surfaceCreated();
+        if (errorBeforeLaunch) {
+            // The app's own GL call left an error unread: the module is launched and draws all the same.
+            check(Probe.newContext(W, H, 2), "a GL ES 2 context (EGL and Mesa)");
+            Probe.leaveGlError();
+            String warned = warnings(() -> NativeGlue.launch(W, H));
+            check(!warned.contains("nothing is drawn"), "a renderer is made over an error left pending: " + warned);
+            check(a.calls.contains("initialize()"), "the module is launched over an error left pending: " + a.calls);
+        } else {
+            // Launched with no context current, the module runs, saying that it draws nothing until a context
+            // comes; then it draws.
+            String warned = warnings(() -> NativeGlue.launch(W, H));
+            check("quibbet: launch: no GL context is current; nothing is drawn until surfaceCreated finds one"
+                    .equals(nothingDrawn(warned)), "one line says that nothing is drawn without a context: " + warned);
+            NativeGlue.steps(2);
+            check(a.calls.contains("initialize()"), "the module is launched without a context: " + a.calls);
+            check(Probe.newContext(W, H, 2), "a GL ES 2 context (EGL and Mesa)");
+            NativeGlue.surfaceCreated();
+        }
 
         a.showHowtoPlay = true;
         NativeCalls.startGame(33, 9, "Analogy", false);
@@ -150,6 +182,20 @@ public final class SurfaceCheck {
         byte[] again = frame(W, H, "in a new context");
         check(differing(page, again) == 0,
             "a new context shows the same pixels: " + differing(page, again) + " of " + page.length + " differ");
+
+        // A frame stepped on a new context before the module hears of it leaves errors there (the old
+        // renderer's names mean nothing in it), and the app's own GL call leaves one more: the same picture.
+        check(Probe.newContext(W, H, 2), "a GL ES 2 context (EGL and Mesa)");
+        NativeGlue.steps(0);
+        Probe.leaveGlError();
+        String warned = warnings(() -> {
+            NativeGlue.surfaceCreated();
+            NativeGlue.launch(W, H);
+        });
+        check(!warned.contains("nothing is drawn"), "a renderer is made over errors left pending: " + warned);
+        byte[] pending = frame(W, H, "after errors left pending");
+        check(differing(page, pending) == 0, "errors left pending in a new context change no pixel: "
+                + differing(page, pending) + " of " + page.length + " differ");
 
         // A new context of another size: the page fills it, and touches follow it.
         newSurface(TALL_W, TALL_H);
@@ -193,6 +239,21 @@ public final class SurfaceCheck {
         check(Probe.gameState() == 1 && Probe.look().equals(screen), "the game is as it was before the new context");
         NativeGlue.steps(60);
         frame(W, H, "as the game goes on");
+
+        // A context in which no renderer can be made, and then none at all: one line each says so, and the
+        // game goes on undrawn until a context that can be drawn in comes.
+        check(Probe.newContext(W, H, 1), "a GL ES 1 context (EGL and Mesa)");
+        warned = warnings(NativeGlue::surfaceCreated);
+        check("quibbet: surfaceCreated: no renderer can be made in the current GL context; nothing is drawn"
+                .equals(nothingDrawn(warned)), "one line says that no renderer can be made: " + warned);
+        NativeGlue.steps(1);
+        Probe.dropContext();
+        warned = warnings(NativeGlue::surfaceCreated);
+        check("quibbet: surfaceCreated: no GL context is current; nothing is drawn until surfaceCreated finds one"
+                .equals(nothingDrawn(warned)), "one line says that nothing is drawn without a context: " + warned);
+        NativeGlue.steps(1);
+        newSurface(W, H);
+        check(drawn(frame(W, H, "in a context again")) && Probe.gameState() == 1, "the game is drawn again");
 
         NativeGlue.detach();
         Probe.dropContext();
