@@ -102,7 +102,8 @@ GLuint compile(GLenum type, const char* source) {
     if (!ok) {
         char log[512] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        eng::warn("renderer: shader does not compile: %s", log);
+        if (log[0]) // a context that cannot compile at all (no GL ES 2) says nothing; the caller tells of it
+            eng::warn("renderer: shader does not compile: %s", log);
         glDeleteShader(s);
         return 0;
     }

@@ -24,7 +24,7 @@ namespace {
 using quibbet::jni::text;
 
 struct Surface {
-    std::unique_ptr<eng::Renderer> renderer; // null while no GL context was current when it was last made
+    std::unique_ptr<eng::Renderer> renderer; // null when none could be made in the context current then, or none was
     eng::RenderQueue queue;
     int width = 0, height = 0; // pixels
     bool launched = false;

@@ -226,13 +226,18 @@ __attribute__((visibility("default"))) void Java_com_tarnwick_quibbet_Probe_capt
         return;
     std::fflush(stderr);
     c.file = std::tmpfile();
-    if (!c.file)
-        return;
-    c.saved = dup(STDERR_FILENO);
-    dup2(fileno(c.file), STDERR_FILENO);
+    if (c.file)
+        c.saved = dup(STDERR_FILENO);
+    if (c.saved < 0 || dup2(fileno(c.file), STDERR_FILENO) < 0) {
+        if (c.saved >= 0)
+            close(c.saved);
+        if (c.file)
+            std::fclose(c.file);
+        c = {};
+    }
 }
 
-/// Standard error is given back; what was written to it since captureWarnings.
+/// Standard error is given back, with what was written to it since captureWarnings, which is also returned.
 __attribute__((visibility("default"))) jstring Java_com_tarnwick_quibbet_Probe_capturedWarnings(JNIEnv* env, jclass) {
     Capture& c = captured();
     if (!c.file)
@@ -246,6 +251,7 @@ __attribute__((visibility("default"))) jstring Java_com_tarnwick_quibbet_Probe_c
         text.push_back(char(ch));
     std::fclose(c.file);
     c = {};
+    std::fputs(text.c_str(), stderr); // still seen in the test's output
     return env->NewStringUTF(text.c_str());
 }
 

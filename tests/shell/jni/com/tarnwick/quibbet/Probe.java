@@ -45,7 +45,7 @@ final class Probe {
     /** From now on, what the process writes to standard error is kept for capturedWarnings. */
     static native void captureWarnings();
 
-    /** Gives standard error back, and what was written to it since captureWarnings. */
+    /** Gives standard error back, with what was written to it since captureWarnings, and returns that too. */
     static native String capturedWarnings();
 
     /** Drops the probe's GL context: none is current afterwards. */

@@ -116,16 +116,21 @@ public final class SurfaceCheck {
 
     // The warnings printed while the call runs.
     private static String warnings(Runnable call) {
+        String warned;
         Probe.captureWarnings();
-        call.run();
-        return Probe.capturedWarnings();
+        try {
+            call.run();
+        } finally {
+            warned = Probe.capturedWarnings();
+        }
+        return warned;
     }
 
-    // The one warning line that says nothing is drawn, and why; null unless there is exactly one.
-    private static String nothingDrawn(String warnings) {
+    // The warning line, when exactly one was printed; null otherwise.
+    private static String onlyWarning(String warnings) {
         String found = null;
-        for (String line : warnings.split("\n"))
-            if (line.contains("nothing is drawn")) {
+        for (String line : warnings.split("\\n"))
+            if (line.startsWith("quibbet: ")) {
                 if (found != null)
                     return null;
                 found = line;
@@ -156,7 +161,7 @@ public final class SurfaceCheck {
             // comes; then it draws.
             String warned = warnings(() -> NativeGlue.launch(W, H));
             check("quibbet: launch: no GL context is current; nothing is drawn until surfaceCreated finds one"
-                    .equals(nothingDrawn(warned)), "one line says that nothing is drawn without a context: " + warned);
+                    .equals(onlyWarning(warned)), "one line says that nothing is drawn without a context: " + warned);
             NativeGlue.steps(2);
             check(a.calls.contains("initialize()"), "the module is launched without a context: " + a.calls);
             check(Probe.newContext(W, H, 2), "a GL ES 2 context (EGL and Mesa)");
@@ -245,12 +250,12 @@ public final class SurfaceCheck {
         check(Probe.newContext(W, H, 1), "a GL ES 1 context (EGL and Mesa)");
         warned = warnings(NativeGlue::surfaceCreated);
         check("quibbet: surfaceCreated: no renderer can be made in the current GL context; nothing is drawn"
-                .equals(nothingDrawn(warned)), "one line says that no renderer can be made: " + warned);
+                .equals(onlyWarning(warned)), "one line says that no renderer can be made: " + warned);
         NativeGlue.steps(1);
         Probe.dropContext();
         warned = warnings(NativeGlue::surfaceCreated);
         check("quibbet: surfaceCreated: no GL context is current; nothing is drawn until surfaceCreated finds one"
-                .equals(nothingDrawn(warned)), "one line says that nothing is drawn without a context: " + warned);
+                .equals(onlyWarning(warned)), "one line says that nothing is drawn without a context: " + warned);
         NativeGlue.steps(1);
         newSurface(W, H);
         check(drawn(frame(W, H, "in a context again")) && Probe.gameState() == 1, "the game is drawn again");

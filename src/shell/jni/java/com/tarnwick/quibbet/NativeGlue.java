@@ -16,8 +16,8 @@ public final class NativeGlue {
     private NativeGlue() {}
 
     /**
-     * The activity whose methods the module calls (kept until {@link #detach}), the folder of the unpacked
-     * assets, and the app's private folder, where the module keeps its settings and progress.
+     * The activity whose methods the module calls (kept until {@link #detach} or the next attach), the folder
+     * of the unpacked assets, and the app's private folder, where the module keeps its settings and progress.
      */
     public static native void attach(Object activity, String assetsFolder, String dataFolder);
 
@@ -56,6 +56,9 @@ public final class NativeGlue {
     /** The app was opened from a link or a notification; a running game offers to quit. */
     public static native void setFromLinks(boolean on);
 
-    /** The activity is going away: the settings are written and the activity let go. */
+    /**
+     * The activity is going away: the settings are written and the activity attached now, whichever it is,
+     * let go. An old activity's detach must come before a new activity's attach (docs/hosting.md).
+     */
     public static native void detach();
 }
